@@ -1,0 +1,63 @@
+#include "engine/cp1250_unicode.h"
+
+#include <cstdint>
+
+namespace {
+constexpr char32_t UpperHalf[128] = {
+#include "engine/cp1250_unicode_table.inc"
+};
+
+void AppendUtf8(std::string& out, char32_t u) {
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+char FromUnicode(char32_t u) {
+  if (u < 0x80) return static_cast<char>(u);
+  for (int i = 0; i < 128; ++i)
+    if (UpperHalf[i] == u) return static_cast<char>(0x80 + i);
+  return '?';
+}
+}  // namespace
+
+char32_t Cp1250ToUnicode(char c) {
+  const auto b = static_cast<uint8_t>(c);
+  return b < 0x80 ? b : UpperHalf[b - 0x80];
+}
+
+std::string Cp1250ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char c : text) {
+    const char32_t u = Cp1250ToUnicode(c);
+    AppendUtf8(out, u == 0 && c != 0 ? U'\uFFFD' : u);
+  }
+  return out;
+}
+
+std::string Utf8ToCp1250(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<uint8_t>(text[i]);
+    char32_t u;
+    size_t n;
+    if (b < 0x80) u = b, n = 1;
+    else if ((b & 0xE0) == 0xC0) u = b & 0x1F, n = 2;
+    else if ((b & 0xF0) == 0xE0) u = b & 0x0F, n = 3;
+    else if ((b & 0xF8) == 0xF0) u = b & 0x07, n = 4;
+    else u = 0xFFFD, n = 1;
+    if (i + n > text.size()) n = text.size() - i, u = 0xFFFD;
+    for (size_t k = 1; k < n; ++k) u = (u << 6) | (static_cast<uint8_t>(text[i + k]) & 0x3F);
+    out += FromUnicode(u);
+    i += n;
+  }
+  return out;
+}

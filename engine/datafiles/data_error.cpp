@@ -1,0 +1,20 @@
+#include "engine/datafiles/data_error.h"
+
+const char* DataErrorKindName(DataErrorKind kind) {
+  switch (kind) {
+    case DataErrorKind::Missing: return "missing";
+    case DataErrorKind::Truncated: return "truncated";
+    case DataErrorKind::OutOfRange: return "out of range";
+    case DataErrorKind::WriteFailed: return "write failed";
+  }
+  return "?";
+}
+
+static std::string Describe(const std::string& file, int64_t record, DataErrorKind kind) {
+  std::string text = file + ": " + DataErrorKindName(kind);
+  if (record >= 0) text += " at record " + std::to_string(record);
+  return text;
+}
+
+DataError::DataError(std::string file, int64_t record, DataErrorKind kind)
+    : std::runtime_error(Describe(file, record, kind)), File(std::move(file)), Record(record), Kind(kind) {}

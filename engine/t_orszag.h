@@ -1,0 +1,35 @@
+#pragma once
+// One region data set: its file names, bounding box, shown and loaded flags, its place in the
+// global point numbering and its one to three name languages.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/datafiles/point_types.h"
+#include "engine/region_table.h"
+#include "engine/t_nyelv.h"
+
+class TOrszag {
+ public:
+  std::string Name;  // display name in the current user-interface language
+  bool Shown = false;
+  bool Loaded = false;
+  GlobalPoint Base = NoneWord;  // global number before the first point; 65535 while not loaded
+  GlobalPoint Last = 0;         // Base + number of points; 0 while not loaded
+  MapUnit MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+  std::array<std::string, 7> FileNames;
+  uint8_t CurrentLanguage = 1;  // 1-based position in Languages
+  uint8_t LanguageCount = 0;
+  std::vector<TNyelv> Languages;  // the first is the native language
+  char NativeLetter = 0;
+
+  void Init(bool shown, MapUnit minX, MapUnit minY, MapUnit maxX, MapUnit maxY,
+            const std::array<std::string, 7>& fileNames, uint8_t currentLanguage, uint8_t languageCount,
+            char nativeLetter);
+
+  // Language k (1-based).
+  TNyelv& Language(int k) { return Languages.at(static_cast<size_t>(k - 1)); }
+  const TNyelv& Language(int k) const { return Languages.at(static_cast<size_t>(k - 1)); }
+  const TNyelv& CurrentNameLanguage() const { return Language(CurrentLanguage); }
+};

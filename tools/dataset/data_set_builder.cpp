@@ -1,0 +1,201 @@
+#include "tools/dataset/data_set_builder.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/alphabets.h"
+#include "engine/ce_text.h"
+#include "engine/cp1250_unicode.h"
+#include "engine/datafiles/letter_start_word.h"
+#include "engine/datafiles/master_index_record.h"
+#include "engine/datafiles/name_record.h"
+#include "engine/datafiles/record_file.h"
+#include "engine/region_table.h"
+
+namespace {
+
+std::string ToData(const std::string& utf8) { return WinToDosText(Utf8ToCp1250(utf8)); }
+std::string SortKey(const std::string& dataName) { return UpperCaseCE(DosToWinText(dataName)); }
+
+// Stable sort of names by their upper-case form in the alphabet's order.
+template <class T, class KeyOf>
+void SortByAlphabet(std::vector<T>& items, std::string_view alphabet, KeyOf keyOf) {
+  std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) {
+    return !SortsAtOrAfter(keyOf(a), keyOf(b), alphabet);
+  });
+}
+
+// Word p - 1: the first entry whose key begins with alphabet letter p, 65535 when none.
+std::vector<uint16_t> LetterStartsOf(const std::vector<std::string>& sortedKeys, std::string_view alphabet) {
+  std::vector<uint16_t> words(alphabet.size(), NoneWord);
+  for (size_t i = sortedKeys.size(); i-- > 0;) {
+    if (sortedKeys[i].empty()) continue;
+    const size_t p = AlphabetPosition(alphabet, sortedKeys[i][0]);
+    if (p > 0) words[p - 1] = static_cast<uint16_t>(i);
+  }
+  return words;
+}
+
+std::vector<LetterStartWord> AsWords(const std::vector<uint16_t>& values) {
+  std::vector<LetterStartWord> words;
+  for (uint16_t v : values) words.push_back({v});
+  return words;
+}
+
+}  // namespace
+
+RegionBuilder::RegionBuilder(int region)
+    : region_(region), languages_(RegionSetups.at(static_cast<size_t>(region - 1)).Languages) {}
+
+LocalPoint RegionBuilder::Point(MapUnit x, MapUnit y) {
+  Points.push_back({x, y, NoneWord});
+  return static_cast<LocalPoint>(Points.size());
+}
+
+LocalPoint RegionBuilder::Settlement(MapUnit x, MapUnit y, std::vector<std::pair<char, std::string>> names,
+                                     SettlementDetails details) {
+  if (names.empty() || names.front().first != languages_.front())
+    throw std::invalid_argument("a settlement's first name is in the native language");
+  const auto s = static_cast<uint16_t>(Settlements.size());
+  const LocalPoint p = Point(x, y);
+  Points.back().SettlementRef = s;
+  SettlementRecord record;
+  record.PointIndex = static_cast<uint16_t>(p - 1);
+  record.Class = details.Class;
+  record.County = details.County;
+  record.AreaCode = ToData(details.AreaCode);
+  record.PostalCode = ToData(details.PostalCode);
+  record.NameCount = static_cast<uint8_t>(names.size());
+  Settlements.push_back(record);
+  adminCentres_.push_back(details.AdminCentre);
+  settlementNames_.emplace_back();
+  for (auto& [letter, name] : names) {
+    settlementNames_.back().push_back(names_.size());
+    names_.push_back({s, letter, ToData(name)});
+  }
+  return p;
+}
+
+LocalPoint RegionBuilder::Alias(LocalPoint settlementPoint, MapUnit x, MapUnit y) {
+  const uint16_t s = SettlementOf(settlementPoint);
+  const LocalPoint p = Point(x, y);
+  Points.back().SettlementRef = static_cast<uint16_t>(AliasBase + s);
+  return p;
+}
+
+uint16_t RegionBuilder::SettlementOf(LocalPoint p) const {
+  const PointRecord& point = Points.at(static_cast<size_t>(p - 1));
+  if (point.KindOfPoint() != PointKind::Own) throw std::invalid_argument("not a settlement's own point");
+  return point.SettlementRef;
+}
+
+void RegionBuilder::Road(LocalPoint from, LocalPoint to, uint8_t length, uint8_t roadClass, const std::string& number,
+                         std::vector<ShapePointRecord> shape) {
+  RoadRecord road{from, to, length, roadClass, NoRoadName, static_cast<uint8_t>(shape.size()), 0};
+  if (!number.empty()) {
+    const std::string stored = ToData(number);
+    auto it = std::find_if(RoadNames.begin(), RoadNames.end(), [&](const auto& r) { return r.Number == stored; });
+    road.RoadNameIndex = static_cast<uint8_t>(it - RoadNames.begin());
+    if (it == RoadNames.end()) RoadNames.push_back({stored});
+  }
+  if (!shape.empty()) {
+    road.FirstShape = static_cast<uint16_t>(Shapes.size());
+    Shapes.insert(Shapes.end(), shape.begin(), shape.end());
+  }
+  Roads.push_back(road);
+}
+
+uint8_t RegionBuilder::County(const std::string& code, const std::string& name) {
+  Counties.push_back({ToData(code), ToData(name)});
+  return static_cast<uint8_t>(Counties.size() - 1);
+}
+
+void RegionBuilder::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  // Sort each language's names; remember where each pending name ended up.
+  std::vector<uint16_t> recordOf(names_.size());
+  for (char letter : languages_) {
+    std::vector<size_t> order;
+    for (size_t i = 0; i < names_.size(); ++i)
+      if (names_[i].Letter == letter) order.push_back(i);
+    const std::string_view alphabet = AlphabetOfLanguage(letter);
+    SortByAlphabet(order, alphabet, [&](size_t i) { return SortKey(names_[i].Name); });
+    auto& index = NameIndexes[letter];
+    std::vector<std::string> keys;
+    for (size_t r = 0; r < order.size(); ++r) {
+      recordOf[order[r]] = static_cast<uint16_t>(r);
+      index.emplace_back(names_[order[r]].Name, names_[order[r]].Settlement);
+      keys.push_back(SortKey(names_[order[r]].Name));
+    }
+    LetterStarts[letter] = LetterStartsOf(keys, alphabet);
+  }
+  for (size_t s = 0; s < Settlements.size(); ++s) {
+    SettlementRecord& record = Settlements[s];
+    const auto& mine = settlementNames_[s];
+    if (mine.size() == 1) {
+      record.NameRef = recordOf[mine[0]];
+    } else {
+      record.NameRef = static_cast<uint16_t>(Variants.size());
+      for (size_t i : mine) Variants.push_back({names_[i].Letter, recordOf[i]});
+    }
+    if (adminCentres_[s]) record.AdminCentre = SettlementOf(*adminCentres_[s]);
+  }
+}
+
+void RegionBuilder::Write(const std::filesystem::path& dir) const {
+  const auto files = RegionFileNames(region_);
+  WriteRecordFile(dir, files[PointsFile], Points);
+  WriteRecordFile(dir, files[SettlementsFile], Settlements);
+  WriteRecordFile(dir, files[VariantsFile], Variants);
+  WriteRecordFile(dir, files[RoadsFile], Roads);
+  WriteRecordFile(dir, files[RoadNamesFile], RoadNames);
+  WriteRecordFile(dir, files[ShapesFile], Shapes);
+  WriteRecordFile(dir, files[CountiesFile], Counties);
+  for (char letter : languages_) {
+    std::vector<NameRecord> records;
+    if (auto it = NameIndexes.find(letter); it != NameIndexes.end())
+      for (const auto& [name, settlement] : it->second) records.push_back(NameRecord::Make(name, settlement));
+    WriteRecordFile(dir, NameIndexFileName(region_, letter), records);
+    std::vector<uint16_t> starts(AlphabetOfLanguage(letter).size(), NoneWord);
+    if (auto it = LetterStarts.find(letter); it != LetterStarts.end()) starts = it->second;
+    WriteRecordFile(dir, LetterStartFileName(region_, letter), AsWords(starts));
+  }
+}
+
+DataSetBuilder::DataSetBuilder() {
+  for (int r = 1; r <= RegionCount; ++r) regions_.emplace_back(r);
+}
+
+void DataSetBuilder::Crossing(int regionA, LocalPoint pointA, int regionB, LocalPoint pointB, uint8_t roadClass) {
+  Crossings.push_back({static_cast<uint8_t>(regionA), static_cast<uint8_t>(regionB), pointA, pointB, roadClass});
+}
+
+void DataSetBuilder::Write(const std::filesystem::path& dir) {
+  struct MasterEntry {
+    MasterIndexRecord Record;
+    std::string Key;
+  };
+  std::vector<MasterEntry> master;
+  for (RegionBuilder& region : regions_) {
+    region.Finish();
+    region.Write(dir);
+    for (size_t k = 0; k < region.Languages().size(); ++k) {
+      auto it = region.NameIndexes.find(region.Languages()[k]);
+      if (it == region.NameIndexes.end()) continue;
+      for (size_t n = 0; n < it->second.size(); ++n)
+        master.push_back({{static_cast<uint8_t>(10 * region.Region() + static_cast<int>(k) + 1), static_cast<uint16_t>(n)},
+                          SortKey(it->second[n].first)});
+    }
+  }
+  SortByAlphabet(master, MasterAlphabet, [](const MasterEntry& e) { return e.Key; });
+  std::vector<MasterIndexRecord> records;
+  std::vector<std::string> keys;
+  for (const auto& e : master) {
+    records.push_back(e.Record);
+    keys.push_back(e.Key);
+  }
+  WriteRecordFile(dir, MasterIndexFileName, records);
+  WriteRecordFile(dir, MasterLetterStartFileName, AsWords(LetterStartsOf(keys, MasterAlphabet)));
+  WriteRecordFile(dir, "atkelok.dat", Crossings);
+}
