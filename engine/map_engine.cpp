@@ -17,8 +17,8 @@ void MapEngine::InitRegions() {
     region.Languages.resize(setup.Languages.size());
     for (size_t k = 0; k < setup.Languages.size(); ++k) {
       const char letter = setup.Languages[k];
-      region.Languages[k].Init(AlphabetOfLanguage(letter), LetterStartFileName(i, letter),
-                               NameIndexFileName(i, letter), letter);
+      region.Languages[k].Init(AlphabetOfLanguage(letter), LetterStartFileName(i, letter), NameIndexFileName(i, letter),
+                               letter);
     }
   }
   WorldWidth = 12500;

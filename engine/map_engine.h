@@ -3,10 +3,15 @@
 // table, the road graph and the settings) and carries the engine's operations on them. The Qt
 // map widget extends it with drawing and the mouse, so the whole engine runs without a window.
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/datafiles/point_types.h"
+#include "engine/engine_window.h"
+#include "engine/map_point.h"
 #include "engine/region_table.h"
+#include "engine/t_matrix.h"
 #include "engine/t_orszag.h"
 
 class MapEngine {
@@ -25,10 +30,35 @@ class MapEngine {
   // each language's letter-start file and name index can be opened, shown regions or not.
   bool CheckDataFiles() const;
 
+  // Region loading. Points are numbered globally in load order; a region once loaded stays
+  // loaded. A region whose load fails leaves the point numbering and the road graph as they were
+  // before it, so a later load of it numbers and joins its points afresh.
+  bool Load(int region);
+  int LoadPoints(int region);  // the number of point records, -1 on failure
+  bool LoadRoads(int region);
+  bool ReloadNames(int region);
+  int CountRecordsToLoad() const;
+  bool LoadShownRegions();
+  bool LoadAddedRegions();
+  // Joins the loaded regions through the border crossings not yet joined. Throws DataError when
+  // the crossing file cannot be read or names a point outside its region.
+  void LoadCrossings();
+
   TOrszag& Region(int i) { return Regions.at(static_cast<size_t>(i - 1)); }
   const TOrszag& Region(int i) const { return Regions.at(static_cast<size_t>(i - 1)); }
 
   std::array<TOrszag, RegionCount> Regions;
+  // The point table: entry p is global point p, valid for the points of loaded regions.
+  std::vector<MapPoint> Points = std::vector<MapPoint>(PointTableSize);
+  GlobalPoint PointCount = 0;  // global point numbers given out so far
+  TMatrix Matrix;
+  int UiLanguage = 1;        // 0 Romanian, 1 Hungarian, 2 German, 3 Slovak
+  uint32_t CentrePoint = 0;  // the centre settlement; region-local until the shown regions load
+  int CentreRegion = 1;
+  int GaugeStep = 200;
+
+  RecordingEngineWindow HeadlessWindow;
+  EngineWindow* Window = &HeadlessWindow;  // the main window once it exists
   std::string CrossingsFileName;
   uint16_t WorldWidth = 0, WorldHeight = 0;  // MapUnits
 };

@@ -1,0 +1,264 @@
+// Loading regions into the point table and the road graph.
+#include <algorithm>
+#include <new>
+
+#include "engine/ce_text.h"
+#include "engine/common.h"
+#include "engine/datafiles/crossing_record.h"
+#include "engine/datafiles/data_error.h"
+#include "engine/datafiles/name_choice.h"
+#include "engine/datafiles/record_file.h"
+#include "engine/datafiles/road_name_record.h"
+#include "engine/lang_texts.h"
+#include "engine/map_engine.h"
+
+namespace {
+
+template <class R>
+const R& RecordAt(const std::vector<R>& records, size_t n, const std::string& file) {
+  if (n >= records.size()) throw DataError(file, static_cast<int64_t>(n), DataErrorKind::Truncated);
+  return records[n];
+}
+
+// A region's settlements, variants and its current and native name indexes, read whole so
+// every name is looked up in memory.
+struct NameSource {
+  const TOrszag& Region;
+  std::vector<SettlementRecord> Settlements;
+  std::vector<NameVariant> Variants;
+  std::vector<NameRecord> Current, Native;
+
+  explicit NameSource(const TOrszag& region)
+      : Region(region),
+        Settlements(ReadRecordFile<SettlementRecord>(ProgramDir, region.FileNames[SettlementsFile])),
+        Variants(ReadRecordFile<NameVariant>(ProgramDir, region.FileNames[VariantsFile])),
+        Current(ReadRecordFile<NameRecord>(ProgramDir, region.CurrentNameLanguage().IdxFileName)),
+        Native(ReadRecordFile<NameRecord>(ProgramDir, region.Language(1).IdxFileName)) {}
+
+  const SettlementRecord& Settlement(uint16_t s) const {
+    return RecordAt(Settlements, s, Region.FileNames[SettlementsFile]);
+  }
+
+  // The display name of settlement s in the region's current language; a fallback to the
+  // native name carries ":" and the native letter, and the whole is cut to 25 characters.
+  std::string NameOf(const SettlementRecord& settlement) const {
+    const char wanted = Region.CurrentNameLanguage().LanguageLetter;
+    const char native = Region.NativeLetter;
+    const NameChoice choice =
+        ChooseSettlementName(settlement, wanted, native, Region.LanguageCount, LetterMatch::Exact,
+                             [&](uint16_t n) { return RecordAt(Variants, n, Region.FileNames[VariantsFile]); });
+    const bool inCurrent = !choice.Fallback && choice.IndexLetter == wanted;
+    const auto& index = inCurrent ? Current : Native;
+    const auto& indexName = inCurrent ? Region.CurrentNameLanguage().IdxFileName : Region.Language(1).IdxFileName;
+    std::string name = TrimTrailingSpaces(DecodeNameRecord(RecordAt(index, choice.NameRecordNumber, indexName)));
+    if (choice.Fallback) name += std::string(":") + native;
+    if (name.size() > 25) name.resize(25);
+    return name;
+  }
+
+  // The point's class and name: a settlement's own point gets its class, an alias point only
+  // its settlement's name.
+  void Describe(const PointRecord& point, MapPoint& out) const {
+    const auto s = point.Settlement();
+    if (!s) return;
+    const SettlementRecord& settlement = Settlement(*s);
+    if (point.KindOfPoint() == PointKind::Own) out.Class = settlement.Class;
+    out.Name = NameOf(settlement);
+  }
+};
+
+// Moves the gauges every GaugeStep records, gauTolt every ten steps.
+void StepGauges(EngineWindow& window, size_t counter, int step, bool moveTolt) {
+  if (step <= 0 || counter % static_cast<size_t>(step) != 0) return;
+  window.AdvanceGauge(Gauge::Rajzol, step);
+  if (moveTolt && counter % (10 * static_cast<size_t>(step)) == 0) window.AdvanceGauge(Gauge::Tolt, 10 * step);
+}
+
+}  // namespace
+
+int MapEngine::LoadPoints(int r) {
+  TOrszag& region = Region(r);
+  Window->SetCentreLabel(Texts().TxtLoadingNames + region.Name);
+  try {
+    const NameSource names(region);
+    RecordFile<PointRecord> file(ProgramDir, region.FileNames[PointsFile]);
+    const size_t count = file.Count();
+    if (static_cast<size_t>(region.Base) + count >= PointTableSize)
+      throw DataError(region.FileNames[PointsFile], static_cast<int64_t>(count), DataErrorKind::OutOfRange);
+    Window->SetGaugeMax(Gauge::Rajzol, static_cast<int>(count));
+    Window->SetGaugeProgress(Gauge::Rajzol, 0);
+    GaugeStep = 200;
+    // Built aside and stored only once every point has been read.
+    std::vector<MapPoint> loaded(count);
+    size_t k = 1;
+    for (size_t first = 0; first < count; first += 1000) {
+      for (const PointRecord& record : file.ReadRun(first, 1000)) {
+        MapPoint& point = loaded[k - 1];
+        point.X = record.X;
+        point.Y = record.Y;
+        names.Describe(record, point);
+        ++k;
+        StepGauges(*Window, k, GaugeStep, true);
+      }
+    }
+    std::move(loaded.begin(), loaded.end(), Points.begin() + region.Base + 1);
+    Window->SetCursor(CursorShape::Default);
+    return static_cast<int>(count);
+  } catch (const DataError&) {
+  } catch (const std::bad_alloc&) {
+  }
+  return -1;
+}
+
+bool MapEngine::LoadRoads(int r) {
+  TOrszag& region = Region(r);
+  Window->SetCursor(CursorShape::Hourglass);
+  const TMatrix::Size before = Matrix.CurrentSize();
+  try {
+    const auto roadNames = ReadRecordFile<RoadNameRecord>(ProgramDir, region.FileNames[RoadNamesFile]);
+    const auto shapes = ReadRecordFile<ShapePointRecord>(ProgramDir, region.FileNames[ShapesFile]);
+    RecordFile<RoadRecord> file(ProgramDir, region.FileNames[RoadsFile]);
+    const size_t count = file.Count();
+    const uint32_t pointCount = static_cast<uint32_t>(region.Last - region.Base);
+    Window->SetGaugeMax(Gauge::Rajzol, static_cast<int>(count));
+    Window->SetGaugeProgress(Gauge::Rajzol, 0);
+    GaugeStep = 200;
+    size_t counter = 0;
+    for (size_t first = 0; first < count; first += 1000) {
+      for (RoadRecord road : file.ReadRun(first, 1000)) {
+        // Both ends must be points of this region, else the road would join foreign points.
+        if (road.From < 1 || road.From > pointCount || road.To < 1 || road.To > pointCount)
+          throw DataError(region.FileNames[RoadsFile], static_cast<int64_t>(counter), DataErrorKind::OutOfRange);
+        road.From = static_cast<GlobalPoint>(road.From + region.Base);
+        road.To = static_cast<GlobalPoint>(road.To + region.Base);
+        std::string_view number;
+        if (road.RoadNameIndex != NoRoadName)
+          number = RecordAt(roadNames, road.RoadNameIndex, region.FileNames[RoadNamesFile]).Number;
+        Matrix.AddRoad(road, DosToWinText(number), shapes);
+        ++counter;
+        StepGauges(*Window, counter, GaugeStep, true);
+      }
+    }
+    return true;
+  } catch (const DataError&) {
+  } catch (const std::bad_alloc&) {
+  }
+  Matrix.RollBackTo(before);
+  return false;
+}
+
+bool MapEngine::Load(int r) {
+  TOrszag& region = Region(r);
+  const int n = LoadPoints(r);
+  if (n >= 0) {
+    region.Last = static_cast<GlobalPoint>(region.Base + n);
+    if (LoadRoads(r)) {
+      region.Loaded = true;
+      return true;
+    }
+  }
+  // Not loaded: the region keeps no place in the numbering.
+  region.Base = NoneWord;
+  region.Last = 0;
+  return false;
+}
+
+bool MapEngine::ReloadNames(int r) {
+  TOrszag& region = Region(r);
+  Window->SetCursor(CursorShape::Hourglass);
+  Window->SetCentreLabel(Texts().TxtLoadingNames + region.Name);
+  try {
+    const NameSource names(region);
+    const auto points = ReadRecordFile<PointRecord>(ProgramDir, region.FileNames[PointsFile]);
+    // Only the points the region loaded with are renamed.
+    const size_t count = std::min<size_t>(points.size(), region.Last - region.Base);
+    Window->SetGaugeMax(Gauge::Rajzol, static_cast<int>(points.size()));
+    Window->SetGaugeProgress(Gauge::Rajzol, 0);
+    GaugeStep = 200;
+    std::vector<std::string> renamed(count);
+    for (size_t i = 0; i < count; ++i) {
+      if (points[i].SettlementRef != NoneWord) {
+        MapPoint described;
+        names.Describe(points[i], described);
+        renamed[i] = std::move(described.Name);
+      } else {
+        renamed[i] = Points[region.Base + 1 + i].Name;
+      }
+      StepGauges(*Window, i + 1, GaugeStep, false);
+    }
+    for (size_t i = 0; i < count; ++i) Points[region.Base + 1 + i].Name = std::move(renamed[i]);
+    Window->SetCursor(CursorShape::Default);
+    return true;
+  } catch (const DataError&) {
+  } catch (const std::bad_alloc&) {
+  }
+  return false;
+}
+
+int MapEngine::CountRecordsToLoad() const {
+  try {
+    size_t total = 0;
+    for (const TOrszag& region : Regions) {
+      if (!region.Shown || region.Loaded) continue;
+      total += RecordFile<PointRecord>(ProgramDir, region.FileNames[PointsFile]).Count();
+      total += RecordFile<RoadRecord>(ProgramDir, region.FileNames[RoadsFile]).Count();
+    }
+    return static_cast<int>(total);
+  } catch (const DataError&) {
+    return 10000;
+  }
+}
+
+bool MapEngine::LoadShownRegions() {
+  Window->SetCursor(CursorShape::Hourglass);
+  for (int r = 1; r <= RegionCount; ++r) {
+    TOrszag& region = Region(r);
+    if (!region.Shown) continue;
+    region.Base = PointCount;
+    if (!Load(r)) return false;
+    PointCount = region.Last;
+  }
+  LoadCrossings();
+  // The configuration holds the centre region-local. A centre region that did not load gives
+  // no point of its own: centre on the first loaded point instead.
+  const TOrszag* centre = CentreRegion >= 1 && CentreRegion <= RegionCount ? &Region(CentreRegion) : nullptr;
+  if (centre && centre->Loaded && CentrePoint >= 1 && CentrePoint <= static_cast<uint32_t>(centre->Last - centre->Base))
+    CentrePoint += centre->Base;
+  else
+    CentrePoint = PointCount > 0 ? 1 : 0;
+  Window->SetCursor(CursorShape::Default);
+  return true;
+}
+
+bool MapEngine::LoadAddedRegions() {
+  Window->SetCursor(CursorShape::Hourglass);
+  Window->BeginAddedRegionsLoad(CountRecordsToLoad());
+  for (int r = 1; r <= RegionCount; ++r) {
+    TOrszag& region = Region(r);
+    if (!region.Shown || region.Loaded) continue;
+    region.Base = PointCount;
+    if (!Load(r)) return false;
+    PointCount = region.Last;
+  }
+  LoadCrossings();
+  Window->EndAddedRegionsLoad();
+  Window->SetCursor(CursorShape::Default);
+  return true;
+}
+
+void MapEngine::LoadCrossings() {
+  RecordFile<CrossingRecord> file(ProgramDir, CrossingsFileName);
+  const auto crossings = file.ReadAll();
+  for (size_t n = 0; n < crossings.size(); ++n) {
+    const CrossingRecord& c = crossings[n];
+    if (c.RegionA < 1 || c.RegionA > RegionCount || c.RegionB < 1 || c.RegionB > RegionCount) continue;
+    const TOrszag& a = Region(c.RegionA);
+    const TOrszag& b = Region(c.RegionB);
+    if (!a.Loaded || !b.Loaded) continue;
+    if (c.PointA < 1 || c.PointA > a.Last - a.Base || c.PointB < 1 || c.PointB > b.Last - b.Base)
+      throw DataError(CrossingsFileName, static_cast<int64_t>(n), DataErrorKind::OutOfRange);
+    const auto p = static_cast<GlobalPoint>(a.Base + c.PointA);
+    const auto q = static_cast<GlobalPoint>(b.Base + c.PointB);
+    if (!Matrix.AreAdjacent(p, q)) Matrix.AddRoad({p, q, 1, c.Class, NoRoadName, 0, NoneWord}, "");
+  }
+}

@@ -1,0 +1,141 @@
+#include "engine/t_matrix.h"
+
+#include <algorithm>
+#include <new>
+
+#include "engine/datafiles/data_error.h"
+#include "engine/lang_texts.h"
+#include "engine/no_memory_error.h"
+
+TMatrix::TMatrix() {
+  try {
+    outgoing_.assign(PointTableSize, NoEdge);
+    incoming_.assign(PointTableSize, NoEdge);
+    lastOutgoing_.assign(PointTableSize, NoEdge);
+    lastIncoming_.assign(PointTableSize, NoEdge);
+  } catch (const std::bad_alloc&) {
+    throw ENincsMemoria();
+  }
+}
+
+static bool EntersGraph(uint8_t roadClass) { return roadClass <= 4 || roadClass == 10; }
+
+void TMatrix::AddRoad(const RoadRecord& road, std::string_view name, std::span<const ShapePointRecord> shapeFile) {
+  if (!EntersGraph(road.Class)) return;
+  if (road.From >= PointTableSize || road.To >= PointTableSize) throw DataError("roads", -1, DataErrorKind::OutOfRange);
+  if (road.ShapeCount > 0 && static_cast<size_t>(road.FirstShape) + road.ShapeCount > shapeFile.size())
+    throw DataError("shape points", road.FirstShape, DataErrorKind::OutOfRange);
+
+  RoadEdge edge;
+  edge.From = road.From;
+  edge.To = road.To;
+  edge.Length = road.Length == 0 ? 10 : road.Length;
+  edge.RoadClass = road.Class;
+  const size_t n = std::min<size_t>(name.size(), 5);
+  std::copy_n(name.data(), n, edge.Name);
+  edge.Name[n] = '\0';
+  edge.FirstShape = static_cast<uint32_t>(shapes_.size());
+  edge.ShapeCount = road.ShapeCount;
+  if (road.ShapeCount > 0) {
+    const auto shape = shapeFile.subspan(road.FirstShape, road.ShapeCount);
+    shapes_.insert(shapes_.end(), shape.begin(), shape.end());
+  }
+
+  const auto e = static_cast<uint32_t>(edges_.size());
+  edges_.push_back(edge);
+  if (lastOutgoing_[edge.From] == NoEdge)
+    outgoing_[edge.From] = e;
+  else
+    edges_[lastOutgoing_[edge.From]].NextFrom = e;
+  lastOutgoing_[edge.From] = e;
+  if (lastIncoming_[edge.To] == NoEdge)
+    incoming_[edge.To] = e;
+  else
+    edges_[lastIncoming_[edge.To]].NextTo = e;
+  lastIncoming_[edge.To] = e;
+}
+
+ShapeList TMatrix::FindRoadShape(GlobalPoint a, GlobalPoint b) {
+  for (uint32_t e = FirstOutgoing(a); e != NoEdge; e = edges_[e].NextFrom)
+    if (edges_[e].To == b) {
+      Forward = true;
+      return ShapeOf(edges_[e]);
+    }
+  for (uint32_t e = FirstIncoming(a); e != NoEdge; e = edges_[e].NextTo)
+    if (edges_[e].From == b) {
+      Forward = false;
+      return ShapeOf(edges_[e]);
+    }
+  return {};
+}
+
+void TMatrix::CollectNeighbours(GlobalPoint p) {
+  const size_t first = Neighbours.Count() + 1;
+  auto add = [&](const RoadEdge& edge, GlobalPoint other) {
+    NeighbourSlot& slot = Neighbours.Append();
+    slot.Point = other;
+    slot.Length = static_cast<uint8_t>(edge.Length);
+    slot.RoadClass = edge.RoadClass;
+    slot.Name = edge.NameText();
+  };
+  for (uint32_t e = FirstOutgoing(p); e != NoEdge; e = edges_[e].NextFrom) add(edges_[e], edges_[e].To);
+  for (uint32_t e = FirstIncoming(p); e != NoEdge; e = edges_[e].NextTo) add(edges_[e], edges_[e].From);
+  // Unnamed dirt, county and in-settlement roads take their class's name in the current language.
+  const LangTexts& texts = Texts();
+  for (size_t i = first; i <= Neighbours.Count(); ++i) {
+    NeighbourSlot& slot = Neighbours.Slot(i);
+    if (!slot.Name.empty()) continue;
+    const std::string* name = slot.RoadClass == 0    ? &texts.DefaultRoadNameDirt
+                              : slot.RoadClass == 1  ? &texts.DefaultRoadNameCounty
+                              : slot.RoadClass == 10 ? &texts.DefaultRoadNameInSettlement
+                                                     : nullptr;
+    if (name) slot.Name = name->substr(0, 5);
+  }
+}
+
+void TMatrix::CollectUnvisitedNeighbours(GlobalPoint p) {
+  auto add = [&](const RoadEdge& edge, GlobalPoint other, bool reversed) {
+    NeighbourSlot& slot = Neighbours.Append();
+    slot.Point = other;
+    slot.RoadClass = edge.RoadClass;
+    slot.Shape = ShapeOf(edge);
+    slot.Reversed = reversed;
+  };
+  for (uint32_t e = FirstOutgoing(p); e != NoEdge; e = edges_[e].NextFrom)
+    if (!Visited.Test(edges_[e].To)) add(edges_[e], edges_[e].To, false);
+  for (uint32_t e = FirstIncoming(p); e != NoEdge; e = edges_[e].NextTo)
+    if (!Visited.Test(edges_[e].From)) add(edges_[e], edges_[e].From, true);
+}
+
+bool TMatrix::AreAdjacent(GlobalPoint a, GlobalPoint b) {
+  Neighbours.Reset();
+  CollectNeighbours(a);
+  for (size_t i = 1; i <= Neighbours.Count(); ++i)
+    if (Neighbours.Slot(i).Point == b) return true;
+  return false;
+}
+
+void TMatrix::Unlink(uint32_t e) {
+  const RoadEdge& edge = edges_[e];
+  // e is the last edge of both its chains: find its predecessor in each and make it the tail.
+  auto cut = [&](std::vector<uint32_t>& head, std::vector<uint32_t>& tail, GlobalPoint p, auto next) {
+    if (head[p] == e) {
+      head[p] = tail[p] = NoEdge;
+      return;
+    }
+    uint32_t prev = head[p];
+    while (next(edges_[prev]) != e) prev = next(edges_[prev]);
+    next(edges_[prev]) = NoEdge;
+    tail[p] = prev;
+  };
+  cut(outgoing_, lastOutgoing_, edge.From, [](RoadEdge& r) -> uint32_t& { return r.NextFrom; });
+  cut(incoming_, lastIncoming_, edge.To, [](RoadEdge& r) -> uint32_t& { return r.NextTo; });
+}
+
+void TMatrix::RollBackTo(Size size) {
+  while (edges_.size() > size.Edges) {
+    Unlink(static_cast<uint32_t>(edges_.size() - 1));
+    edges_.pop_back();
+  }
+  shapes_.resize(std::min(shapes_.size(), size.Shapes));
+}

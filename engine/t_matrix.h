@@ -1,0 +1,79 @@
+#pragma once
+// The road network in memory and the current route request. Every road of every loaded region
+// is an edge between two global points with its shape points; each point has an outgoing chain
+// (edges whose From it is) and an incoming chain (edges whose To it is), both in insertion
+// order: region by region in loading order, each region's roads in file order, then crossings.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/datafiles/record_limits.h"
+#include "engine/datafiles/road_record.h"
+#include "engine/datafiles/shape_point_record.h"
+#include "engine/neighbour_buffer.h"
+#include "engine/point_bitset.h"
+#include "engine/road_edge.h"
+
+enum RouteMode : uint8_t { Shortest = 0, Fastest = 1, Cheapest = 2 };
+
+class TMatrix {
+ public:
+  TMatrix();  // throws ENincsMemoria when its tables cannot be had
+
+  // Adds road (From and To already global points) with its road number (first 5 characters
+  // kept). Its shape points are records FirstShape .. FirstShape + ShapeCount - 1 of shapeFile.
+  // Classes 5..9 and above 10 never enter. Throws DataError OutOfRange when the shape points lie
+  // beyond shapeFile or an end is not a point number below 31100; nothing is added then.
+  void AddRoad(const RoadRecord& road, std::string_view name, std::span<const ShapePointRecord> shapeFile = {});
+
+  // The shape of a road joining a and b (empty for none or a straight road); sets Forward to
+  // true when the road runs From a, false when From b, and leaves it when no road joins them.
+  ShapeList FindRoadShape(GlobalPoint a, GlobalPoint b);
+  bool Forward = false;
+
+  // Append one slot per road at p to Neighbours.
+  void CollectNeighbours(GlobalPoint p);
+  void CollectUnvisitedNeighbours(GlobalPoint p);
+  bool AreAdjacent(GlobalPoint a, GlobalPoint b);
+  NeighbourBuffer Neighbours;
+
+  // The graph's size, and undoing the roads added since a size was taken, for a region whose
+  // load fails part-way.
+  struct Size {
+    size_t Edges, Shapes;
+  };
+  Size CurrentSize() const { return {edges_.size(), shapes_.size()}; }
+  void RollBackTo(Size size);
+
+  size_t EdgeCount() const { return edges_.size(); }
+  const RoadEdge& Edge(uint32_t e) const { return edges_[e]; }
+  ShapeList ShapeOf(const RoadEdge& edge) const { return {shapes_.data() + edge.FirstShape, edge.ShapeCount}; }
+  uint32_t FirstOutgoing(GlobalPoint p) const { return p < PointTableSize ? outgoing_[p] : NoEdge; }
+  uint32_t FirstIncoming(GlobalPoint p) const { return p < PointTableSize ? incoming_[p] : NoEdge; }
+  bool HasOutgoing(GlobalPoint p) const { return FirstOutgoing(p) != NoEdge; }
+  bool HasIncoming(GlobalPoint p) const { return FirstIncoming(p) != NoEdge; }
+
+  // Points labelled by the current search; the road drawing reuses it to mark drawn points.
+  PointBitset Visited;
+
+  // The route request.
+  static constexpr int MaxWaypoints = 10;
+  GlobalPoint StartPoint = 0, EndPoint = 0;  // 0 = none
+  std::string StartName, EndName;
+  uint8_t WaypointCount = 0;
+  std::array<GlobalPoint, MaxWaypoints> Waypoints{};  // Waypoints[i - 1] is waypoint i
+  std::array<std::string, MaxWaypoints> WaypointNames;
+  RouteMode Mode = Shortest;
+  bool RouteValid = false;
+
+ private:
+  void Unlink(uint32_t e);
+
+  std::vector<RoadEdge> edges_;
+  std::vector<ShapePointRecord> shapes_;
+  // Chain heads and tails per point; NoEdge where the point has no such road.
+  std::vector<uint32_t> outgoing_, incoming_, lastOutgoing_, lastIncoming_;
+};
