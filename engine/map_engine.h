@@ -11,6 +11,7 @@
 #include "engine/engine_window.h"
 #include "engine/map_point.h"
 #include "engine/region_table.h"
+#include "engine/t_beallitas.h"
 #include "engine/t_matrix.h"
 #include "engine/t_orszag.h"
 
@@ -44,6 +45,13 @@ class MapEngine {
   // the crossing file cannot be read or names a point outside its region.
   void LoadCrossings();
 
+  // The configuration file "ZOMA.CFG" in ProgramDir: 17 lines of settings file name, language,
+  // zoom, centre and each region's shown flag and name language. Reading falls back to fixed
+  // values on any failure; writing gives up silently.
+  void ReadConfig();
+  void SaveConfig();
+  void WriteDefaultConfig();
+
   TOrszag& Region(int i) { return Regions.at(static_cast<size_t>(i - 1)); }
   const TOrszag& Region(int i) const { return Regions.at(static_cast<size_t>(i - 1)); }
 
@@ -56,6 +64,11 @@ class MapEngine {
   uint32_t CentrePoint = 0;  // the centre settlement; region-local until the shown regions load
   int CentreRegion = 1;
   int GaugeStep = 200;
+  int ScaleIndex = 2;  // zoom level 1..9
+  TBeallitas Settings;
+  std::string ConfigFileName = "ZOMA.CFG";
+  std::string HelpFile;         // the application's help file
+  char DecimalSeparator = '.';  // of the user's locale, for the settings file
 
   RecordingEngineWindow HeadlessWindow;
   EngineWindow* Window = &HeadlessWindow;  // the main window once it exists

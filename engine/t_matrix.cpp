@@ -13,6 +13,7 @@ TMatrix::TMatrix() {
     incoming_.assign(PointTableSize, NoEdge);
     lastOutgoing_.assign(PointTableSize, NoEdge);
     lastIncoming_.assign(PointTableSize, NoEdge);
+    NodeOf.assign(PointTableSize, NoNode);
   } catch (const std::bad_alloc&) {
     throw ENincsMemoria();
   }

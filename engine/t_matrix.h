@@ -16,6 +16,13 @@
 #include "engine/neighbour_buffer.h"
 #include "engine/point_bitset.h"
 #include "engine/road_edge.h"
+#include "engine/search_node.h"
+
+class TBeallitas;
+class EngineWindow;
+class SearchDisplay;
+class MessageService;
+struct MapPoint;
 
 enum RouteMode : uint8_t { Shortest = 0, Fastest = 1, Cheapest = 2 };
 
@@ -55,6 +62,24 @@ class TMatrix {
   uint32_t FirstIncoming(GlobalPoint p) const { return p < PointTableSize ? incoming_[p] : NoEdge; }
   bool HasOutgoing(GlobalPoint p) const { return FirstOutgoing(p) != NoEdge; }
   bool HasIncoming(GlobalPoint p) const { return FirstIncoming(p) != NoEdge; }
+
+  // The least-cost way from start to target under Mode, with weights from settings. Labels stay
+  // for the leg's listing until ClearSearch. False (after MsgNoRoute and RouteValid := false)
+  // when target cannot be reached, or when the settings give a meaningless weight (a speed of 0
+  // or below, a negative cost): such weights never enter the search. Start equal to target
+  // answers true at once with no labels: an empty leg.
+  bool SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas& settings);
+  void ClearSearch();
+  uint32_t SearchRoot = NoNode;
+  std::vector<uint32_t> NodeOf;  // label of point p, valid while Visited holds p
+  std::vector<SearchNode> Nodes;
+  const SearchNode& NodeOfPoint(GlobalPoint p) const { return Nodes[NodeOf[p]]; }
+
+  // Set by the map control: point coordinates for the search display, the windows to tell.
+  const std::vector<MapPoint>* PointTable = nullptr;
+  SearchDisplay* Display = nullptr;
+  MessageService* Messages = nullptr;
+  EngineWindow* Window = nullptr;
 
   // Points labelled by the current search; the road drawing reuses it to mark drawn points.
   PointBitset Visited;

@@ -35,7 +35,7 @@ std::array<uint8_t, 6> Encode(long double value, bool& saturated) {
   const long double f = std::frexp(magnitude, &k);  // magnitude = f * 2^k, f in [0.5, 1)
   const long double scaled = std::ldexp(f, 40);     // [2^39, 2^40): exact, only the point moves
   const long double whole = std::floor(scaled);
-  const long double rest = scaled - whole;           // exact: both lie in the same binade
+  const long double rest = scaled - whole;  // exact: both lie in the same binade
   uint64_t q = static_cast<uint64_t>(whole);
   if (rest > 0.5L || (rest == 0.5L && (q & 1) != 0)) ++q;
   if (q == (HiddenBit << 1)) {  // rounded up into the next binade
@@ -82,8 +82,7 @@ long double Real48::ToLongDouble() const {
   uint64_t mantissa = 0;
   for (int i = 5; i >= 1; --i) mantissa = (mantissa << 8) | bytes_[i];
   mantissa &= HiddenBit - 1;
-  const long double magnitude =
-      std::ldexp(static_cast<long double>(HiddenBit | mantissa), bytes_[0] - Bias - 39);
+  const long double magnitude = std::ldexp(static_cast<long double>(HiddenBit | mantissa), bytes_[0] - Bias - 39);
   return (bytes_[5] & 0x80) != 0 ? -magnitude : magnitude;
 }
 

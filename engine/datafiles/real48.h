@@ -39,9 +39,7 @@ class Real48 {
 
   // By value: every zero-exponent pattern equals 0.
   friend bool operator==(const Real48& a, const Real48& b) { return a.ToDouble() == b.ToDouble(); }
-  friend std::partial_ordering operator<=>(const Real48& a, const Real48& b) {
-    return a.ToDouble() <=> b.ToDouble();
-  }
+  friend std::partial_ordering operator<=>(const Real48& a, const Real48& b) { return a.ToDouble() <=> b.ToDouble(); }
 
  private:
   std::array<uint8_t, 6> bytes_{};

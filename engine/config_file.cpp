@@ -1,0 +1,165 @@
+// The configuration file: which settings file, language, zoom, centre and regions to show.
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/common.h"
+#include "engine/datafiles/find_file.h"
+#include "engine/map_engine.h"
+
+namespace {
+
+constexpr int ConfigLines = 17;
+constexpr const char* HungarianHelpFile = "Zoma_Ma.HLP";
+
+// A plain decimal with optional leading blanks and sign; nothing after the digits.
+std::optional<long> ToInteger(const std::string& line) {
+  size_t i = line.find_first_not_of(' ');
+  if (i == std::string::npos) return std::nullopt;
+  bool negative = false;
+  if (line[i] == '+' || line[i] == '-') negative = line[i++] == '-';
+  if (i == line.size() || line.size() - i > 9) return std::nullopt;
+  long value = 0;
+  for (; i < line.size(); ++i) {
+    if (line[i] < '0' || line[i] > '9') return std::nullopt;
+    value = value * 10 + (line[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+std::optional<long> InRange(const std::string& line, long low, long high) {
+  auto value = ToInteger(line);
+  if (!value || *value < low || *value > high) return std::nullopt;
+  return value;
+}
+
+// The settings file always lies in ProgramDir: a name that reaches elsewhere is refused.
+bool IsPlainFileName(const std::string& name) {
+  return name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name != "." && name != "..";
+}
+
+std::optional<std::vector<std::string>> ReadLines(const std::string& fileName) {
+  auto path = FindFileNoCase(ProgramDir, fileName);
+  if (!path) return std::nullopt;
+  std::ifstream file(*path, std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  while (lines.size() < ConfigLines && std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  if (lines.size() < ConfigLines) return std::nullopt;
+  return lines;
+}
+
+// Written through a temporary file, so a failed write leaves the old file whole.
+bool WriteLines(const std::string& fileName, const std::vector<std::string>& lines) {
+  const auto path = PathForWriting(ProgramDir, fileName);
+  auto temporary = path;
+  temporary += ".tmp";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    for (const auto& line : lines) file << line << "\r\n";
+    file.flush();
+    if (!file) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) std::filesystem::remove(temporary, ec);
+  return !ec;
+}
+
+}  // namespace
+
+void MapEngine::ReadConfig() {
+  struct Read {
+    std::string SettingsFile;
+    long Language, Scale, CentreRegion, CentrePoint;
+    std::array<bool, RegionCount> Shown;
+    std::array<long, RegionCount> CurrentLanguage;
+  };
+  // Values outside what the program holds count as a failed read, like a line that is no number.
+  auto parse = [&]() -> std::optional<Read> {
+    const auto lines = ReadLines(ConfigFileName);
+    if (!lines) return std::nullopt;
+    Read r;
+    r.SettingsFile = (*lines)[0].substr(0, 12);
+    if (!IsPlainFileName(r.SettingsFile)) return std::nullopt;
+    const auto language = InRange((*lines)[1], 0, 3);
+    const auto scale = InRange((*lines)[2], 1, 9);
+    const auto centreRegion = InRange((*lines)[3], 1, RegionCount);
+    const auto centrePoint = InRange((*lines)[4], 0, 65535);
+    if (!language || !scale || !centreRegion || !centrePoint) return std::nullopt;
+    r.Language = *language;
+    r.Scale = *scale;
+    r.CentreRegion = *centreRegion;
+    r.CentrePoint = *centrePoint;
+    for (int i = 0; i < RegionCount; ++i) {
+      r.Shown[static_cast<size_t>(i)] = TBeallitas::TextToBool((*lines)[static_cast<size_t>(5 + 2 * i)]);
+      const auto current =
+          InRange((*lines)[static_cast<size_t>(6 + 2 * i)], 1, Regions[static_cast<size_t>(i)].LanguageCount);
+      if (!current) return std::nullopt;
+      r.CurrentLanguage[static_cast<size_t>(i)] = *current;
+    }
+    return r;
+  };
+
+  if (const auto r = parse()) {
+    UiLanguage = static_cast<int>(r->Language);
+    if (UiLanguage == 1) HelpFile = HungarianHelpFile;
+    ScaleIndex = static_cast<int>(r->Scale);
+    CentreRegion = static_cast<int>(r->CentreRegion);
+    CentrePoint = static_cast<uint32_t>(r->CentrePoint);
+    Settings.SetDefaults();
+    Settings.FileName = r->SettingsFile;
+    bool anyShown = false;
+    for (size_t i = 0; i < Regions.size(); ++i) {
+      Regions[i].Shown = r->Shown[i];
+      Regions[i].CurrentLanguage = static_cast<uint8_t>(r->CurrentLanguage[i]);
+      anyShown = anyShown || r->Shown[i];
+    }
+    Settings.LoadFromFile(DecimalSeparator);
+    if (!anyShown) Region(1).Shown = true;
+    return;
+  }
+
+  Settings.FileName = "zoma.ini";
+  Settings.SetDefaults();
+  UiLanguage = 1;
+  HelpFile = HungarianHelpFile;
+  ScaleIndex = 2;
+  CentreRegion = 1;
+  CentrePoint = 1112;
+  for (TOrszag& region : Regions) {
+    region.Shown = false;
+    region.CurrentLanguage = 1;
+  }
+  Region(1).Shown = true;
+  Region(1).CurrentLanguage = 2;
+}
+
+void MapEngine::SaveConfig() {
+  std::vector<std::string> lines = {Settings.FileName, std::to_string(UiLanguage), std::to_string(ScaleIndex),
+                                    std::to_string(CentreRegion)};
+  const uint32_t base = CentreRegion >= 1 && CentreRegion <= RegionCount ? Region(CentreRegion).Base : 0;
+  lines.push_back(std::to_string(static_cast<uint16_t>(CentrePoint - base)));
+  for (const TOrszag& region : Regions) {
+    lines.push_back(TBeallitas::BoolToText(region.Shown));
+    lines.push_back(std::to_string(region.CurrentLanguage));
+  }
+  if (!WriteLines(ConfigFileName, lines)) return;
+  Settings.SaveToFile(DecimalSeparator);
+}
+
+void MapEngine::WriteDefaultConfig() {
+  const char* regionOneLanguage = UiLanguage == 1 ? "2" : UiLanguage == 2 ? "3" : "1";
+  std::vector<std::string> lines = {"zoma.ini", std::to_string(UiLanguage), "2", "1", "1112",
+                                    "True",     regionOneLanguage};
+  for (int r = 2; r <= RegionCount; ++r) {
+    lines.push_back("False");
+    lines.push_back("1");
+  }
+  WriteLines(ConfigFileName, lines);
+}

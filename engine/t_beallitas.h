@@ -1,0 +1,69 @@
+#pragma once
+// The display and costing settings of ZOMA and their settings file.
+//
+// Per-road-class arrays (RoadPen, Speed, Consumption, ExtraCost) have the entries
+// 0 DirtRoad, 1 CountyRoad, 2 NationalRoad, 3 EuropeanRoad, 4 Motorway, 5 InSettlementRoad;
+// RoadVisible is indexed by the road class code 0..10 itself (5..9 are never set by the
+// defaults nor held by the file; Assign copies them). LabelFont entry i serves settlement
+// class 4 - i (0 City .. 4 Village); SettlementVisible is indexed by the class itself.
+//
+// Settings file: 71 text lines ended by CR LF in ProgramDir + FileName, each a fixed key text
+// followed by the value text (t_beallitas_file.cpp holds the table). Loading never reports an
+// error: any failure sets the complete defaults. Saving never reports one either.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/datafiles/real48.h"
+#include "engine/font_value.h"
+#include "engine/pen_value.h"
+
+class TBeallitas {
+ public:
+  // Create: the seven pens and five fonts are the platform's defaults; every other field is
+  // zero, False or empty until SetDefaults, LoadFromFile or Assign fills it.
+  TBeallitas() = default;
+
+  // Every field to its default, FileName "zoma.ini" included; label faces take the current
+  // CeFontName; also sets the global LabelFontScale to 1.0. RoadVisible 5..9 are left alone.
+  void SetDefaults();
+
+  // Copies every field of source, RoadVisible 5..9 included; the globals are not touched.
+  void Assign(const TBeallitas& source);
+
+  // Writes the 71 lines; reals use decimalSeparator (the user's regional setting). A FileName
+  // that is empty or names anything but a file directly inside ProgramDir writes nothing.
+  void SaveToFile(char decimalSeparator) const;
+
+  // Reads the 71 lines; on success CeFontName takes the City font's face. On any failure (no
+  // file, a line missing, a colour, integer or real that does not convert, a speed of 0 or
+  // below, a negative consumption, extra cost or fuel price) every field is set by SetDefaults
+  // and CeFontName keeps its value. Lines beyond the 71st are ignored.
+  void LoadFromFile(char decimalSeparator);
+
+  static std::string BoolToText(bool b);       // "True" / "False"
+  static bool TextToBool(std::string_view s);  // s contains "True" anywhere, case counts
+  static std::string FontStyleToText(FontStyleSet style);
+  static FontStyleSet TextToFontStyle(std::string_view s);
+
+  bool operator==(const TBeallitas&) const = default;
+
+  std::string FileName;          // at most 12 characters, inside ProgramDir; not held by the file
+  uint32_t BackgroundColor = 0;  // colours are 0x00BBGGRR
+  uint32_t StartFlagColor = 0;
+  uint32_t EndFlagColor = 0;
+  std::array<PenValue, 6> RoadPen{};
+  PenValue RoutePen;
+  std::array<Real48, 6> Speed{};        // km/h
+  std::array<Real48, 6> Consumption{};  // litres per 100 km
+  std::array<Real48, 6> ExtraCost{};    // other costs per 100 km
+  Real48 FuelPrice;                     // per litre
+  std::array<FontValue, 5> LabelFont{};
+  bool TransparentLabels = false;
+  bool OfficialLanguageNames = false;  // kept, copied and saved; nothing else reads it
+  bool RouteSettlementNames = false;
+  std::array<bool, 11> RoadVisible{};
+  std::array<bool, 5> SettlementVisible{};
+  bool AutoVisibility = false;
+};

@@ -1,0 +1,269 @@
+// The settings file: TBeallitas::SaveToFile and TBeallitas::LoadFromFile.
+//
+// One table of the 71 lines, ForEachLine, serves the writer and the reader, so their order and
+// keys cannot drift apart. A line is read as the old 255-character String: the rest of a longer
+// line is skipped. Line ends are CR LF as written; a bare LF or CR is accepted too.
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "engine/common.h"
+#include "engine/datafiles/find_file.h"
+#include "engine/datafiles/old_format.h"
+#include "engine/t_beallitas.h"
+
+namespace {
+
+constexpr int LineCount = 71;
+constexpr size_t MaxLineLength = 255;
+
+// What a real must satisfy to be loaded: the route search divides by speeds, and negative
+// consumptions, costs or prices would let it prefer longer roads.
+enum class RealRule { Positive, NonNegative };
+
+// Calls visit(key, field) for every line in file order; reals also get their RealRule.
+// Colours are the uint32_t fields, integers the int fields.
+template <class Settings, class Visit>
+void ForEachLine(Settings& s, Visit&& visit) {
+  visit("Alapszin : ", s.BackgroundColor);
+  visit("VA ut szin: ", s.RoadPen[5].Color);
+  visit("AP ut szin: ", s.RoadPen[4].Color);
+  visit("EU ut szin: ", s.RoadPen[3].Color);
+  visit("Or ut szin: ", s.RoadPen[2].Color);
+  visit("Me ut szin: ", s.RoadPen[1].Color);
+  visit("Fo ut szin: ", s.RoadPen[0].Color);
+  visit("Utvonal szin: ", s.RoutePen.Color);
+  visit("VA ut vastagsag: ", s.RoadPen[5].Width);
+  visit("AP ut vastagsag: ", s.RoadPen[4].Width);
+  visit("EU ut vastagsag: ", s.RoadPen[3].Width);
+  visit("Or ut vastagsag: ", s.RoadPen[2].Width);
+  visit("Me ut vastagsag: ", s.RoadPen[1].Width);
+  visit("Fo ut vastagsag: ", s.RoadPen[0].Width);
+  visit("Utvonal vastagsag: ", s.RoutePen.Width);
+  visit("VA ut lathato: ", s.RoadVisible[10]);
+  visit("AP ut lathato: ", s.RoadVisible[4]);
+  visit("EU ut lathato: ", s.RoadVisible[3]);
+  visit("RO ut lathato: ", s.RoadVisible[2]);
+  visit("Me ut lathato: ", s.RoadVisible[1]);
+  visit("Fo ut lathato: ", s.RoadVisible[0]);
+  visit("NV betu szin: ", s.LabelFont[0].Color);
+  visit("V  betu szin: ", s.LabelFont[1].Color);
+  visit("KV betu szin: ", s.LabelFont[2].Color);
+  visit("K  betu szin: ", s.LabelFont[3].Color);
+  visit("F  betu szin: ", s.LabelFont[4].Color);
+  visit("NV betu nev : ", s.LabelFont[0].Name);
+  visit("V  betu nev : ", s.LabelFont[1].Name);
+  visit("KV betu nev : ", s.LabelFont[2].Name);
+  visit("K  betu nev : ", s.LabelFont[3].Name);
+  visit("F  betu nev : ", s.LabelFont[4].Name);
+  visit("NV betu meret: ", s.LabelFont[0].Size);
+  visit("V  betu meret: ", s.LabelFont[1].Size);
+  visit("KV betu meret: ", s.LabelFont[2].Size);
+  visit("K  betu meret: ", s.LabelFont[3].Size);
+  visit("F  betu meret: ", s.LabelFont[4].Size);
+  visit("NV betu stilus: ", s.LabelFont[0].Style);
+  visit("V  betu stilus: ", s.LabelFont[1].Style);
+  visit("KV betu stilus: ", s.LabelFont[2].Style);
+  visit("K  betu stilus: ", s.LabelFont[3].Style);
+  visit("F  betu stilus: ", s.LabelFont[4].Style);
+  visit("NV lathato: ", s.SettlementVisible[4]);
+  visit("V  lathato: ", s.SettlementVisible[3]);
+  visit("KV lathato: ", s.SettlementVisible[2]);
+  visit("K  lathato: ", s.SettlementVisible[1]);
+  visit("F  lathato: ", s.SettlementVisible[0]);
+  visit("FoldUtSebesseg   : ", s.Speed[0], RealRule::Positive);
+  visit("MegyeiUtSebesseg : ", s.Speed[1], RealRule::Positive);
+  visit("OrszagUtSebesseg : ", s.Speed[2], RealRule::Positive);
+  visit("EuropaiUtSebesseg: ", s.Speed[3], RealRule::Positive);
+  visit("ApUtSebesseg: ", s.Speed[4], RealRule::Positive);
+  visit("VAUtSebesseg: ", s.Speed[5], RealRule::Positive);
+  visit("FoldUtFogyaszt   : ", s.Consumption[0], RealRule::NonNegative);
+  visit("MegyeiUtFogyaszt : ", s.Consumption[1], RealRule::NonNegative);
+  visit("OrszagUtFogyaszt : ", s.Consumption[2], RealRule::NonNegative);
+  visit("EuropaiUtFogyaszt: ", s.Consumption[3], RealRule::NonNegative);
+  visit("APUtFogyaszt: ", s.Consumption[4], RealRule::NonNegative);
+  visit("VAUtFogyaszt: ", s.Consumption[5], RealRule::NonNegative);
+  visit("FoldUtPlussz     : ", s.ExtraCost[0], RealRule::NonNegative);
+  visit("MegyeiUtPlussz   : ", s.ExtraCost[1], RealRule::NonNegative);
+  visit("OrszagUtPlussz   : ", s.ExtraCost[2], RealRule::NonNegative);
+  visit("EuropaiUtPlussz  : ", s.ExtraCost[3], RealRule::NonNegative);
+  visit("APUtPlussz  : ", s.ExtraCost[4], RealRule::NonNegative);
+  visit("VAUtPlussz  : ", s.ExtraCost[5], RealRule::NonNegative);
+  visit("Uzemanyag ar/liter: ", s.FuelPrice, RealRule::NonNegative);
+  visit("Kezdo zaszlo szin : ", s.StartFlagColor);
+  visit("Vegcel zaszlo szin: ", s.EndFlagColor);
+  visit("Attetszo feliratok: ", s.TransparentLabels);
+  visit("Hivatalos nyelve: ", s.OfficialLanguageNames);
+  visit("LathatoUtvonalNevek: ", s.RouteSettlementNames);
+  visit("LathatoElemekAutomatikusa: ", s.AutoVisibility);
+}
+
+// The file must lie directly in ProgramDir: a name with a directory part would reach elsewhere.
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+class LineWriter {
+ public:
+  explicit LineWriter(char decimalSeparator) : decimalSeparator_(decimalSeparator) {}
+
+  void operator()(const char* key, const uint32_t& color) { Line(key, std::to_string(static_cast<int32_t>(color))); }
+  void operator()(const char* key, const int& value) { Line(key, std::to_string(value)); }
+  void operator()(const char* key, const bool& value) { Line(key, TBeallitas::BoolToText(value)); }
+  void operator()(const char* key, const std::string& faceName) { Line(key, faceName); }
+  void operator()(const char* key, const FontStyleSet& style) { Line(key, TBeallitas::FontStyleToText(style)); }
+  void operator()(const char* key, const Real48& value, RealRule) {
+    Line(key, FloatToStrGeneral(value.ToDouble(), decimalSeparator_));
+  }
+
+  const std::string& Text() const { return text_; }
+
+ private:
+  void Line(const char* key, const std::string& value) { text_.append(key).append(value).append("\r\n"); }
+
+  char decimalSeparator_;
+  std::string text_;
+};
+
+// The old StrToInt: leading blanks, an optional sign, then decimal digits or "$" and up to eight
+// hexadecimal digits (a 32-bit pattern), nothing after; the result must fit 32 bits.
+std::optional<int32_t> ParseInteger(std::string_view text) {
+  size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return std::nullopt;
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+  const bool hex = i < text.size() && text[i] == '$';
+  if (hex) ++i;
+  if (i == text.size()) return std::nullopt;
+  int64_t magnitude = 0;
+  for (size_t digits = 0; i < text.size(); ++i, ++digits) {
+    const char c = text[i];
+    int digit = 0;
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+    } else if (hex && c >= 'A' && c <= 'F') {
+      digit = c - 'A' + 10;
+    } else if (hex && c >= 'a' && c <= 'f') {
+      digit = c - 'a' + 10;
+    } else {
+      return std::nullopt;
+    }
+    magnitude = magnitude * (hex ? 16 : 10) + digit;
+    if (hex ? digits >= 8 : magnitude > int64_t{1} << 31) return std::nullopt;
+  }
+  if (hex) magnitude = static_cast<int32_t>(static_cast<uint32_t>(magnitude));
+  const int64_t value = negative ? -magnitude : magnitude;
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(value);
+}
+
+// Converts the lines in order into the fields; any value that does not convert sets Failed, and
+// the caller then discards every field.
+class LineReader {
+ public:
+  LineReader(const std::vector<std::string>& lines, char decimalSeparator)
+      : lines_(lines), decimalSeparator_(decimalSeparator) {}
+
+  void operator()(const char*, uint32_t& color) {
+    if (auto v = Integer()) color = static_cast<uint32_t>(*v);
+  }
+  void operator()(const char*, int& value) {
+    if (auto v = Integer()) value = *v;
+  }
+  void operator()(const char*, bool& value) { value = TBeallitas::TextToBool(Value()); }
+  void operator()(const char*, std::string& faceName) { faceName = std::string(Value()); }
+  void operator()(const char*, FontStyleSet& style) { style = TBeallitas::TextToFontStyle(Value()); }
+  void operator()(const char*, Real48& real, RealRule rule) {
+    const std::optional<double> number = StrToFloatLocale(Value(), decimalSeparator_);
+    if (!number || !Real48::Fits(*number)) {
+      Failed = true;
+      return;
+    }
+    const Real48 value = Real48::FromDouble(*number);
+    const double stored = value.ToDouble();  // a tiny speed flushes to 0 here and is refused
+    if (rule == RealRule::Positive ? !(stored > 0) : stored < 0) {
+      Failed = true;
+      return;
+    }
+    real = value;
+  }
+
+  bool Failed = false;
+
+ private:
+  // The value starts two characters after the line's first ":" (colon and blank skipped, so a
+  // value without the blank loses its first character); without ":", at the second character.
+  // The key itself is not compared.
+  std::string_view Value() {
+    const std::string& line = lines_[next_++];
+    const size_t colon = line.find(':');
+    const size_t start = colon == std::string::npos ? 1 : colon + 2;
+    return start < line.size() ? std::string_view(line).substr(start) : std::string_view();
+  }
+
+  std::optional<int32_t> Integer() {
+    std::optional<int32_t> v = ParseInteger(Value());
+    if (!v) Failed = true;
+    return v;
+  }
+
+  const std::vector<std::string>& lines_;
+  char decimalSeparator_;
+  size_t next_ = 0;
+};
+
+// The first LineCount lines; reading past the end of a shorter file gives empty lines, as the
+// old text reader did (an empty value fails for numbers and is False for a Boolean).
+std::optional<std::vector<std::string>> ReadLines(std::istream& in) {
+  std::vector<std::string> lines;
+  std::streambuf& buffer = *in.rdbuf();
+  using Traits = std::char_traits<char>;
+  while (lines.size() < LineCount) {
+    std::string line;
+    for (Traits::int_type c = buffer.sbumpc(); !Traits::eq_int_type(c, Traits::eof()); c = buffer.sbumpc()) {
+      if (c == '\n') break;
+      if (c == '\r') {
+        if (buffer.sgetc() == '\n') buffer.sbumpc();
+        break;
+      }
+      if (line.size() < MaxLineLength) line.push_back(Traits::to_char_type(c));
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace
+
+void TBeallitas::SaveToFile(char decimalSeparator) const {
+  if (!IsPlainFileName(FileName)) return;
+  LineWriter writer(decimalSeparator);
+  ForEachLine(*this, writer);
+  std::ofstream out(PathForWriting(ProgramDir, FileName), std::ios::binary | std::ios::trunc);
+  out << writer.Text();  // a failure is swallowed: nothing is reported
+}
+
+void TBeallitas::LoadFromFile(char decimalSeparator) {
+  std::optional<std::vector<std::string>> lines;
+  if (IsPlainFileName(FileName)) {
+    if (const auto path = FindFileNoCase(ProgramDir, FileName)) {
+      std::ifstream in(*path, std::ios::binary);
+      if (in) lines = ReadLines(in);
+    }
+  }
+  if (!lines) {
+    SetDefaults();
+    return;
+  }
+  // Converted into a copy, so that a failure part-way leaves nothing half loaded.
+  TBeallitas loaded = *this;
+  LineReader reader(*lines, decimalSeparator);
+  ForEachLine(loaded, reader);
+  if (reader.Failed) {
+    SetDefaults();
+    return;
+  }
+  *this = std::move(loaded);
+  CeFontName = LabelFont[0].Name;
+}
