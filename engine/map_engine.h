@@ -11,9 +11,18 @@
 #include "engine/engine_window.h"
 #include "engine/map_point.h"
 #include "engine/region_table.h"
+#include "engine/route_lists.h"
+#include "engine/route_request.h"
+#include "engine/route_services.h"
 #include "engine/t_beallitas.h"
 #include "engine/t_matrix.h"
 #include "engine/t_orszag.h"
+
+// A rectangle in map units, right and bottom included.
+struct MapRect {
+  int16_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool operator==(const MapRect&) const = default;
+};
 
 class MapEngine {
  public:
@@ -52,6 +61,21 @@ class MapEngine {
   void SaveConfig();
   void WriteDefaultConfig();
 
+  // Route computation: the legs of the request in Matrix searched one after another under
+  // Matrix.Mode, listed into Route, summed per road class, and the map centred on the route.
+  void ComputeRoute();
+  void ListLeg(GlobalPoint legEnd);
+  MapRect RouteBounds();
+  void NewRoute();
+  void ModifyRoute();
+  void ClearRoute();
+
+  // The map control's half of centring on a route; the map widget overrides them. Headless, the
+  // nearest point is the nearest settlement's own point of the loaded regions.
+  virtual GlobalPoint NearestPoint(int x, int y, bool onlyVisible);
+  virtual void ApplyCentre() {}
+  virtual void FitScale(const MapRect&) {}
+
   TOrszag& Region(int i) { return Regions.at(static_cast<size_t>(i - 1)); }
   const TOrszag& Region(int i) const { return Regions.at(static_cast<size_t>(i - 1)); }
 
@@ -70,8 +94,19 @@ class MapEngine {
   std::string HelpFile;         // the application's help file
   char DecimalSeparator = '.';  // of the user's locale, for the settings file
 
+  RouteLists Route;
+  std::array<uint16_t, 11> KmPerRoadClass{};  // whole km of the route per road class 0..10
+
+  // The windows the engine tells; headless stand-ins until the program plugs in its own.
   RecordingEngineWindow HeadlessWindow;
-  EngineWindow* Window = &HeadlessWindow;  // the main window once it exists
+  EngineWindow* Window = &HeadlessWindow;
+  RecordingSearchDisplay HeadlessDisplay;
+  SearchDisplay* Display = &HeadlessDisplay;
+  RecordingMessages HeadlessMessages;
+  MessageService* Messages = &HeadlessMessages;
+  RecordingRouteWindows HeadlessRouteWindows;
+  RouteWindows* RouteUi = &HeadlessRouteWindows;
+  RouteRequestDialog* WaypointsDialog = nullptr;
   std::string CrossingsFileName;
   uint16_t WorldWidth = 0, WorldHeight = 0;  // MapUnits
 };

@@ -35,7 +35,8 @@ void RewriteRawRecord(const fs::path& dir, std::string_view name, size_t n, std:
   if (!path) throw DataError(std::string(name), -1, DataErrorKind::Missing);
   std::error_code ec;
   const auto size = fs::file_size(*path, ec);
-  if (ec || (n + 1) * bytes.size() > size)
+  // Compared as a count, so that no record number wraps the byte offset.
+  if (ec || n >= size / bytes.size())
     throw DataError(std::string(name), static_cast<int64_t>(n), DataErrorKind::OutOfRange);
   std::fstream file(*path, std::ios::binary | std::ios::in | std::ios::out);
   file.seekp(static_cast<std::streamoff>(n * bytes.size()));
