@@ -6,6 +6,8 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev
+  qt6-base-dev fonts-liberation fonts-liberation2 fontconfig
+  libsdl2-dev console-setup-linux libhersheyfont-dev hershey-fonts-data
 )
 
 missing=()
