@@ -5,7 +5,7 @@
 
 #include "engine/alphabets.h"
 #include "engine/ce_text.h"
-#include "engine/cp1250_unicode.h"
+#include "engine/datafiles/cp1250_unicode.h"
 #include "engine/datafiles/letter_start_word.h"
 #include "engine/datafiles/master_index_record.h"
 #include "engine/datafiles/name_record.h"
@@ -54,8 +54,17 @@ LocalPoint RegionBuilder::Point(MapUnit x, MapUnit y) {
 
 LocalPoint RegionBuilder::Settlement(MapUnit x, MapUnit y, std::vector<std::pair<char, std::string>> names,
                                      SettlementDetails details) {
+  // Native name first, then at most one name per further language in the region's order. A
+  // letter that is not one of the region's languages would leave its variant pointing at no
+  // name of any index.
   if (names.empty() || names.front().first != languages_.front())
     throw std::invalid_argument("a settlement's first name is in the native language");
+  for (size_t i = 0, from = 0; i < names.size(); ++i) {
+    const size_t k = languages_.find(names[i].first, from);
+    if (k == std::string::npos)
+      throw std::invalid_argument("a settlement's names are in its region's languages, in their order");
+    from = k + 1;
+  }
   const auto s = static_cast<uint16_t>(Settlements.size());
   const LocalPoint p = Point(x, y);
   Points.back().SettlementRef = s;

@@ -1,10 +1,10 @@
-#include "engine/cp1250_unicode.h"
+#include "engine/datafiles/cp1250_unicode.h"
 
 #include <cstdint>
 
 namespace {
 constexpr char32_t UpperHalf[128] = {
-#include "engine/cp1250_unicode_table.inc"
+#include "engine/datafiles/cp1250_unicode_table.inc"
 };
 
 void AppendUtf8(std::string& out, char32_t u) {
