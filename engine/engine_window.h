@@ -15,6 +15,7 @@ class EngineWindow {
  public:
   virtual ~EngineWindow() = default;
   virtual void SetCentreLabel(const std::string& text) = 0;
+  virtual std::string CentreLabel() const = 0;
   virtual void SetGaugeMax(Gauge gauge, int max) = 0;
   virtual void SetGaugeProgress(Gauge gauge, int progress) = 0;
   virtual void AdvanceGauge(Gauge gauge, int by) = 0;
@@ -28,6 +29,7 @@ class EngineWindow {
 class RecordingEngineWindow : public EngineWindow {
  public:
   void SetCentreLabel(const std::string& text) override { Labels.push_back(text); }
+  std::string CentreLabel() const override { return Labels.empty() ? std::string() : Labels.back(); }
   void SetGaugeMax(Gauge gauge, int max) override { At(gauge).Max = max; }
   void SetGaugeProgress(Gauge gauge, int progress) override { At(gauge).Progress = progress; }
   void AdvanceGauge(Gauge gauge, int by) override { At(gauge).Progress += by; }

@@ -70,11 +70,23 @@ class MapEngine {
   void ModifyRoute();
   void ClearRoute();
 
-  // The map control's half of centring on a route; the map widget overrides them. Headless, the
-  // nearest point is the nearest settlement's own point of the loaded regions.
-  virtual GlobalPoint NearestPoint(int x, int y, bool onlyVisible);
-  virtual void ApplyCentre() {}
-  virtual void FitScale(const MapRect&) {}
+  // Projection and scales. The picture is 1200 x 800 pixels; the view around the centre
+  // settlement is as wide in map units as the screen's width in centimetres at the scale.
+  static constexpr int PictureWidth = 1200, PictureHeight = 800;
+  void ComputeView(int width);
+  int ScreenX(uint32_t x) const;  // map unit -> picture column, clamped to 0..1200
+  int ScreenY(uint32_t y) const;  // map unit -> picture row, clamped to 0..800
+  uint32_t MapX(int px) const;    // picture column -> map unit
+  uint32_t MapY(int py) const;
+  void ComputeOverview(bool recenter);
+  // The finest scale whose view around the current centre holds the box with its margin.
+  void FitScale(const MapRect& box);
+  // Takes the centre's position and name from CentrePoint and recomputes the view.
+  void ApplyCentre();
+  // The settlement nearest to a map position among the shown regions' points (every point in
+  // the maintenance mode); onlyVisible counts only visible settlement classes and falls back to
+  // all of them; with none at all, point 1112.
+  GlobalPoint NearestPoint(int x, int y, bool onlyVisible);
 
   TOrszag& Region(int i) { return Regions.at(static_cast<size_t>(i - 1)); }
   const TOrszag& Region(int i) const { return Regions.at(static_cast<size_t>(i - 1)); }
@@ -88,7 +100,12 @@ class MapEngine {
   uint32_t CentrePoint = 0;  // the centre settlement; region-local until the shown regions load
   int CentreRegion = 1;
   int GaugeStep = 200;
-  int ScaleIndex = 2;  // zoom level 1..9
+  int ScaleIndex = 2;  // zoom level 1..9, 1 the coarsest
+  uint16_t OverviewMinX = 65535, OverviewMinY = 65535, OverviewMaxX = 0, OverviewMaxY = 0;
+  double Factor = 1;  // pixels per map unit
+  uint32_t CentreX = 0, CentreY = 0;
+  std::string CentreName;
+  uint32_t ViewLeft = 0, ViewTop = 0, ViewRight = 0, ViewBottom = 0;  // map units
   TBeallitas Settings;
   std::string ConfigFileName = "ZOMA.CFG";
   std::string HelpFile;         // the application's help file

@@ -217,25 +217,6 @@ void MapEngine::ComputeRoute() {
   RouteUi->ShowRoutePanels();
 }
 
-GlobalPoint MapEngine::NearestPoint(int x, int y, bool) {
-  GlobalPoint best = static_cast<GlobalPoint>(CentrePoint);
-  long long bestDistance = -1;
-  for (const TOrszag& region : Regions) {
-    if (!region.Loaded) continue;
-    for (uint32_t p = region.Base + 1u; p <= region.Last; ++p) {
-      const MapPoint& point = Points[p];
-      if (point.Class == NotASettlement) continue;
-      const long long dx = point.X - x, dy = point.Y - y;
-      const long long d = dx * dx + dy * dy;
-      if (bestDistance < 0 || d < bestDistance) {
-        bestDistance = d;
-        best = static_cast<GlobalPoint>(p);
-      }
-    }
-  }
-  return best;
-}
-
 static RouteRequest CurrentRequest(const TMatrix& m) {
   RouteRequest r{m.StartPoint, m.StartName, m.EndPoint, m.EndName, {}, {}, m.Mode};
   for (int i = 0; i < m.WaypointCount && i < TMatrix::MaxWaypoints; ++i) {

@@ -1,0 +1,131 @@
+// Projection between map units and picture pixels at the nine scales, fitting a box, centring.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/common.h"
+#include "engine/lang_texts.h"
+#include "engine/map_engine.h"
+
+namespace {
+
+constexpr std::array<int32_t, 10> ScaleTable = {0, 10000000, 5000000, 3000000, 1000000, 500000, 250000, 100000, 50000, 25000};
+constexpr std::array<int32_t, 10> FitMargin = {0, 200, 144, 96, 48, 24, 12, 8, 4, 2};
+
+int ScaleAt(int index) { return ScaleTable[static_cast<size_t>(std::clamp(index, 1, 9))]; }
+
+}  // namespace
+
+void MapEngine::ComputeView(int width) {
+  const int ppi = ScreenPixelsPerInch > 0 ? ScreenPixelsPerInch : 96;
+  const double centimetres = static_cast<double>(width) / ppi * 2.5397;
+  const auto w = static_cast<int64_t>(std::trunc(centimetres * (ScaleAt(ScaleIndex) / 10000.0)));
+  const int64_t half = w / 2, third = w / 3;
+  if (CentreX > half) {
+    ViewLeft = static_cast<uint32_t>(CentreX - half);
+    ViewRight = static_cast<uint32_t>(CentreX + half);
+  } else {
+    ViewLeft = 0;
+    ViewRight = static_cast<uint32_t>(w);
+  }
+  if (CentreY > third) {
+    ViewTop = static_cast<uint32_t>(CentreY - third);
+    ViewBottom = static_cast<uint32_t>(CentreY + third);
+  } else {
+    ViewTop = 0;
+    ViewBottom = static_cast<uint32_t>(third * 2);
+  }
+  // A view of no width (only at absurd pixel densities) keeps a finite factor.
+  const uint32_t span = ViewRight - ViewLeft;
+  Factor = span > 0 ? static_cast<double>(width) / span : static_cast<double>(width);
+}
+
+int MapEngine::ScreenX(uint32_t x) const {
+  if (x <= ViewLeft) return 0;
+  if (x >= ViewRight) return PictureWidth;
+  return static_cast<int>(std::trunc(Factor * (x - ViewLeft)));
+}
+
+int MapEngine::ScreenY(uint32_t y) const {
+  if (y <= ViewTop) return 0;
+  if (y >= ViewBottom) return PictureHeight;
+  return static_cast<int>(std::trunc(Factor * (y - ViewTop)));
+}
+
+uint32_t MapEngine::MapX(int px) const { return ViewLeft + static_cast<uint32_t>(std::trunc(px / Factor)); }
+uint32_t MapEngine::MapY(int py) const { return ViewTop + static_cast<uint32_t>(std::trunc(py / Factor)); }
+
+void MapEngine::ComputeOverview(bool recenter) {
+  OverviewMinX = OverviewMinY = 65535;
+  OverviewMaxX = OverviewMaxY = 0;
+  for (const TOrszag& region : Regions) {
+    if (!region.Shown) continue;
+    OverviewMinX = std::min(OverviewMinX, region.MinX);
+    OverviewMinY = std::min(OverviewMinY, region.MinY);
+    OverviewMaxX = std::max(OverviewMaxX, region.MaxX);
+    OverviewMaxY = std::max(OverviewMaxY, region.MaxY);
+  }
+  if (!recenter) return;
+  const auto cx = static_cast<uint16_t>(OverviewMinX + OverviewMaxX) / 2;
+  const auto cy = static_cast<uint16_t>(OverviewMinY + OverviewMaxY) / 2;
+  CentrePoint = NearestPoint(cx, cy, false);
+  CentreRegion = RegionOfPoint(CentrePoint);
+  if (CentrePoint < Points.size()) {
+    CentreX = Points[CentrePoint].X;
+    CentreY = Points[CentrePoint].Y;
+  }
+  FitScale({static_cast<int16_t>(OverviewMinX), static_cast<int16_t>(OverviewMinY), static_cast<int16_t>(OverviewMaxX),
+            static_cast<int16_t>(OverviewMaxY)});
+}
+
+void MapEngine::FitScale(const MapRect& box) {
+  ScaleIndex = 9;
+  int32_t m = FitMargin[9];
+  ComputeView(PictureWidth);
+  while (ScaleIndex > 1) {
+    if (static_cast<int64_t>(ViewLeft) <= box.Left - m && static_cast<int64_t>(ViewTop) <= box.Top - m &&
+        static_cast<int64_t>(ViewRight) >= box.Right + m && static_cast<int64_t>(ViewBottom) >= box.Bottom + m)
+      break;
+    --ScaleIndex;
+    m = FitMargin[static_cast<size_t>(ScaleIndex)];
+    ComputeView(PictureWidth);
+  }
+}
+
+void MapEngine::ApplyCentre() {
+  // A centre with no point behind it keeps the view as it was.
+  if (CentrePoint >= Points.size()) return;
+  const MapPoint& point = Points[CentrePoint];
+  CentreX = point.X;
+  CentreY = point.Y;
+  CentreName = point.Name.substr(0, 25);
+  ComputeView(PictureWidth);
+}
+
+GlobalPoint MapEngine::NearestPoint(int x, int y, bool onlyVisible) {
+  const std::string remembered = Window->CentreLabel();
+  Window->SetCentreLabel(Texts().TxtCentrePrompt);
+  Window->SetCursor(CursorShape::Hourglass);
+  int64_t best = 1000000000;
+  GlobalPoint result = 0;
+  bool counted = false;
+  for (uint32_t i = 1; i <= PointCount && i < Points.size(); ++i) {
+    const MapPoint& point = Points[i];
+    if (!Region(RegionOfPoint(i)).Shown) continue;
+    if (point.Class == NotASettlement && !EditMode) continue;
+    // Plain points in the maintenance mode have no visibility of their own: they always count.
+    if (onlyVisible && point.Class < Settings.SettlementVisible.size() && !Settings.SettlementVisible[point.Class])
+      continue;
+    counted = true;
+    const int64_t dx = static_cast<int64_t>(point.X) - x, dy = static_cast<int64_t>(point.Y) - y;
+    const int64_t d = dy * dy + dx * dx;
+    if (d < best) {
+      best = d;
+      result = static_cast<GlobalPoint>(i);
+    }
+  }
+  Window->SetCursor(CursorShape::Default);
+  if (!counted) result = onlyVisible ? NearestPoint(x, y, false) : 1112;
+  Window->SetCentreLabel(remembered);
+  return result;
+}
