@@ -54,10 +54,12 @@ void AppendRawRecord(const fs::path& dir, std::string_view name, std::span<const
   if (ec) throw DataError(std::string(name), -1, DataErrorKind::WriteFailed);
   const size_t count = size / bytes.size();
   if (count * bytes.size() != size) fs::resize_file(path, count * bytes.size(), ec);
+  // A failed cut must not be followed by a record written out of step with the others.
+  if (ec) throw DataError(std::string(name), static_cast<int64_t>(count), DataErrorKind::WriteFailed);
   std::ofstream file(path, std::ios::binary | std::ios::app);
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   file.flush();
-  if (ec || !file) throw DataError(std::string(name), static_cast<int64_t>(count), DataErrorKind::WriteFailed);
+  if (!file) throw DataError(std::string(name), static_cast<int64_t>(count), DataErrorKind::WriteFailed);
 }
 
 void WriteRawFile(const fs::path& dir, std::string_view name, std::span<const uint8_t> bytes) {

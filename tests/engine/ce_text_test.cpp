@@ -100,7 +100,7 @@ TEST(CeText, DecodeNameRecordUnscramblesConvertsAndKeepsTrailingBlanks) {
 
 TEST(CeText, TrimTrailingSpacesRemovesOnlyTrailingBlanks) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"Pécs  ", "Pécs"}, {"   ", ""}, {"", ""}, {"Eger", "Eger"}, {" Eger", " Eger"}, {"Eger\t", "Eger\t"},
+      {"Pécs  ", "Pécs"},         {"   ", ""},     {"", ""}, {"Eger", "Eger"}, {" Eger", " Eger"}, {"Eger\t", "Eger\t"},
       {"Eger \xA0", "Eger \xA0"}, {"A B ", "A B"},
   };
   for (const auto& [in, out] : cases) {
@@ -163,8 +163,8 @@ TEST(CeText, CaseRoutinesFollowTheLetterPairs) {
     const char* Lower;
   };
   const std::vector<Case> cases = {
-      {"ŕ", "Ŕ", "ŕ"}, {"Ş", "Ş", "ş"}, {"ß", "ß", "ß"}, {"ł", "ł", "ł"}, {"Ł", "Ł", "Ł"},
-      {"ś", "ś", "ś"}, {"ź", "ź", "ź"}, {"ć", "ć", "ć"}, {"ę", "ę", "ę"}, {"ů", "ů", "ů"}, {"ľ", "ľ", "ľ"},
+      {"ŕ", "Ŕ", "ŕ"}, {"Ş", "Ş", "ş"}, {"ß", "ß", "ß"}, {"ł", "ł", "ł"}, {"Ł", "Ł", "Ł"}, {"ś", "ś", "ś"},
+      {"ź", "ź", "ź"}, {"ć", "ć", "ć"}, {"ę", "ę", "ę"}, {"ů", "ů", "ů"}, {"ľ", "ľ", "ľ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.In);

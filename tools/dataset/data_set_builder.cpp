@@ -100,10 +100,16 @@ uint16_t RegionBuilder::SettlementOf(LocalPoint p) const {
 
 void RegionBuilder::Road(LocalPoint from, LocalPoint to, uint8_t length, uint8_t roadClass, const std::string& number,
                          std::vector<ShapePointRecord> shape) {
+  // The fields are a byte and a word: a count that does not fit would be stored wrapped.
+  if (shape.size() > 255 || Shapes.size() + shape.size() > 65536)
+    throw std::length_error("a road's shape points do not fit its ShapeCount and FirstShape");
   RoadRecord road{from, to, length, roadClass, NoRoadName, static_cast<uint8_t>(shape.size()), 0};
   if (!number.empty()) {
     const std::string stored = ToData(number);
     auto it = std::find_if(RoadNames.begin(), RoadNames.end(), [&](const auto& r) { return r.Number == stored; });
+    // RoadNameIndex 255 means no number, so a region has at most 255 numbers that roads name.
+    if (it == RoadNames.end() && RoadNames.size() >= NoRoadName)
+      throw std::length_error("more than 255 road numbers in one region");
     road.RoadNameIndex = static_cast<uint8_t>(it - RoadNames.begin());
     if (it == RoadNames.end()) RoadNames.push_back({stored});
   }
