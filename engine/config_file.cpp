@@ -67,8 +67,10 @@ bool WriteLines(const std::string& fileName, const std::vector<std::string>& lin
   }
   std::error_code ec;
   std::filesystem::rename(temporary, path, ec);
-  if (ec) std::filesystem::remove(temporary, ec);
-  return !ec;
+  if (!ec) return true;
+  std::error_code ignored;  // the rename's failure stands, whatever the clean-up gives
+  std::filesystem::remove(temporary, ignored);
+  return false;
 }
 
 }  // namespace

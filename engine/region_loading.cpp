@@ -165,6 +165,8 @@ bool MapEngine::Load(int r) {
 
 bool MapEngine::ReloadNames(int r) {
   TOrszag& region = Region(r);
+  // A region that is not loaded has no points in the table (its Base is 65535).
+  if (!region.Loaded) return false;
   Window->SetCursor(CursorShape::Hourglass);
   Window->SetCentreLabel(Texts().TxtLoadingNames + region.Name);
   try {
@@ -220,12 +222,16 @@ bool MapEngine::LoadShownRegions() {
   }
   LoadCrossings();
   // The configuration holds the centre region-local. A centre region that did not load gives
-  // no point of its own: centre on the first loaded point instead.
+  // no point of its own: centre on the first loaded point instead, in the region that holds it,
+  // so that the configuration saved at shut-down names that point.
   const TOrszag* centre = CentreRegion >= 1 && CentreRegion <= RegionCount ? &Region(CentreRegion) : nullptr;
-  if (centre && centre->Loaded && CentrePoint >= 1 && CentrePoint <= static_cast<uint32_t>(centre->Last - centre->Base))
+  if (centre && centre->Loaded && CentrePoint >= 1 &&
+      CentrePoint <= static_cast<uint32_t>(centre->Last - centre->Base)) {
     CentrePoint += centre->Base;
-  else
+  } else {
     CentrePoint = PointCount > 0 ? 1 : 0;
+    if (PointCount > 0) CentreRegion = RegionOfPoint(1);
+  }
   Window->SetCursor(CursorShape::Default);
   return true;
 }
