@@ -11,31 +11,11 @@
 #include "engine/datafiles/name_record.h"
 #include "engine/datafiles/record_file.h"
 #include "engine/region_table.h"
+#include "tools/dataset/name_indexes.h"
 
 namespace {
 
 std::string ToData(const std::string& utf8) { return WinToDosText(Utf8ToCp1250(utf8)); }
-std::string SortKey(const std::string& dataName) { return UpperCaseCE(DosToWinText(dataName)); }
-
-// Stable sort of names by their upper-case form in the alphabet's order.
-template <class T, class KeyOf>
-void SortByAlphabet(std::vector<T>& items, std::string_view alphabet, KeyOf keyOf) {
-  std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) {
-    return !SortsAtOrAfter(keyOf(a), keyOf(b), alphabet);
-  });
-}
-
-// Word p - 1: the first entry whose key begins with alphabet letter p, 65535 when none.
-std::vector<uint16_t> LetterStartsOf(const std::vector<std::string>& sortedKeys, std::string_view alphabet) {
-  std::vector<uint16_t> words(alphabet.size(), NoneWord);
-  for (size_t i = sortedKeys.size(); i-- > 0;) {
-    if (sortedKeys[i].empty()) continue;
-    const size_t p = AlphabetPosition(alphabet, sortedKeys[i][0]);
-    if (p > 0) words[p - 1] = static_cast<uint16_t>(i);
-  }
-  return words;
-}
-
 std::vector<LetterStartWord> AsWords(const std::vector<uint16_t>& values) {
   std::vector<LetterStartWord> words;
   for (uint16_t v : values) words.push_back({v});
@@ -131,19 +111,19 @@ void RegionBuilder::Finish() {
   // Sort each language's names; remember where each pending name ended up.
   std::vector<uint16_t> recordOf(names_.size());
   for (char letter : languages_) {
-    std::vector<size_t> order;
+    std::vector<IndexEntry> entries;
     for (size_t i = 0; i < names_.size(); ++i)
-      if (names_[i].Letter == letter) order.push_back(i);
+      if (names_[i].Letter == letter) entries.push_back({names_[i].Name, static_cast<uint32_t>(i)});
     const std::string_view alphabet = AlphabetOfLanguage(letter);
-    SortByAlphabet(order, alphabet, [&](size_t i) { return SortKey(names_[i].Name); });
+    SortByAlphabet(entries, alphabet);
     auto& index = NameIndexes[letter];
-    std::vector<std::string> keys;
-    for (size_t r = 0; r < order.size(); ++r) {
-      recordOf[order[r]] = static_cast<uint16_t>(r);
-      index.emplace_back(names_[order[r]].Name, names_[order[r]].Settlement);
-      keys.push_back(SortKey(names_[order[r]].Name));
+    for (size_t r = 0; r < entries.size(); ++r) {
+      recordOf[entries[r].Tag] = static_cast<uint16_t>(r);
+      index.emplace_back(entries[r].Name, names_[entries[r].Tag].Settlement);
     }
-    LetterStarts[letter] = LetterStartsOf(keys, alphabet);
+    std::vector<uint16_t> starts;
+    for (const LetterStartWord& w : ::LetterStarts(entries, alphabet)) starts.push_back(w.FirstRecord);
+    LetterStarts[letter] = starts;
   }
   for (size_t s = 0; s < Settlements.size(); ++s) {
     SettlementRecord& record = Settlements[s];
@@ -187,30 +167,25 @@ void DataSetBuilder::Crossing(int regionA, LocalPoint pointA, int regionB, Local
 }
 
 void DataSetBuilder::Write(const std::filesystem::path& dir) {
-  struct MasterEntry {
-    MasterIndexRecord Record;
-    std::string Key;
-  };
-  std::vector<MasterEntry> master;
+  std::vector<MasterIndexRecord> slots;
+  std::vector<IndexEntry> master;
   for (RegionBuilder& region : regions_) {
     region.Finish();
     region.Write(dir);
     for (size_t k = 0; k < region.Languages().size(); ++k) {
       auto it = region.NameIndexes.find(region.Languages()[k]);
       if (it == region.NameIndexes.end()) continue;
-      for (size_t n = 0; n < it->second.size(); ++n)
-        master.push_back({{static_cast<uint8_t>(10 * region.Region() + static_cast<int>(k) + 1), static_cast<uint16_t>(n)},
-                          SortKey(it->second[n].first)});
+      for (size_t n = 0; n < it->second.size(); ++n) {
+        master.push_back({it->second[n].first, static_cast<uint32_t>(slots.size())});
+        slots.push_back(
+            {static_cast<uint8_t>(10 * region.Region() + static_cast<int>(k) + 1), static_cast<uint16_t>(n)});
+      }
     }
   }
-  SortByAlphabet(master, MasterAlphabet, [](const MasterEntry& e) { return e.Key; });
+  SortByAlphabet(master, MasterAlphabet);
   std::vector<MasterIndexRecord> records;
-  std::vector<std::string> keys;
-  for (const auto& e : master) {
-    records.push_back(e.Record);
-    keys.push_back(e.Key);
-  }
+  for (const IndexEntry& e : master) records.push_back(slots[e.Tag]);
   WriteRecordFile(dir, MasterIndexFileName, records);
-  WriteRecordFile(dir, MasterLetterStartFileName, AsWords(LetterStartsOf(keys, MasterAlphabet)));
+  WriteRecordFile(dir, MasterLetterStartFileName, LetterStarts(master, MasterAlphabet));
   WriteRecordFile(dir, "atkelok.dat", Crossings);
 }

@@ -11,7 +11,7 @@
 #include "engine/datafiles/record_limits.h"
 #include "engine/region_table.h"
 #include "tools/sampledata/crossing_times.h"
-#include "tools/sampledata/name_indexes.h"
+#include "tools/dataset/name_indexes.h"
 #include "tools/sampledata/road_shapes.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/sampledata/name_indexes.h"
+#include "tools/dataset/name_indexes.h"
 
 #include <algorithm>
 #include <array>
