@@ -1,0 +1,74 @@
+#include "dos/startup_files.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/datafiles/find_file.h"
+#include "engine/datafiles/letter_start_word.h"
+
+namespace {
+
+constexpr size_t SettingsCharacters = 1 + DosRegionCount;
+
+// The first characters of "zoma3.ini", at most the seven the tables take.
+std::vector<uint8_t> ReadSettingsCharacters(const std::filesystem::path& dir) {
+  const auto path = FindFileNoCase(dir, LanguageRegionSettingsFile);
+  if (!path) throw DosRunError(DosRunErrorCode::FileNotFound, LanguageRegionSettingsFile);
+  std::ifstream file(*path, std::ios::binary);
+  if (!file) throw DosRunError(DosRunErrorCode::FileNotFound, LanguageRegionSettingsFile);
+  std::vector<uint8_t> characters(SettingsCharacters);
+  file.read(reinterpret_cast<char*>(characters.data()), static_cast<std::streamsize>(characters.size()));
+  if (file.bad()) throw DosRunError(DosRunErrorCode::ReadFailed, LanguageRegionSettingsFile);
+  characters.resize(static_cast<size_t>(file.gcount()));
+  return characters;
+}
+
+}  // namespace
+
+void ApplyLanguageRegionSettings(DosState& state, std::span<const uint8_t> characters) {
+  const uint8_t language = characters.empty() ? 0 : characters[0];
+  state.CurrentUiLanguage = language >= '1' && language <= '0' + DosUiLanguageCount
+                                ? static_cast<uint8_t>(language - '0')
+                                : DefaultUiLanguage;
+  for (size_t k = 1; k < characters.size() && k < SettingsCharacters; ++k) {
+    const uint8_t c = characters[k];
+    state.RegionEnabled[k] = c >= '1' && c <= '9' ? 1 : 0;
+  }
+}
+
+std::array<uint8_t, 1 + DosRegionCount> FormatLanguageRegionSettings(const DosState& state) {
+  std::array<uint8_t, SettingsCharacters> characters{};
+  const uint8_t language = state.CurrentUiLanguage >= 1 && state.CurrentUiLanguage <= DosUiLanguageCount
+                               ? state.CurrentUiLanguage
+                               : DefaultUiLanguage;
+  characters[0] = static_cast<uint8_t>('0' + language);
+  for (size_t k = 1; k < SettingsCharacters; ++k) characters[k] = state.RegionEnabled[k] != 0 ? '1' : '0';
+  return characters;
+}
+
+void LoadStartupFiles(DosState& state) {
+  ApplyLanguageRegionSettings(state, ReadSettingsCharacters(state.Dir));
+
+  DosRecordFile<LetterStartWord> letters(state.Dir, MasterLetterStartFile);
+  state.MasterLetterStarts.fill(NoneWord);
+  const size_t wordCount = std::min(letters.Count(), MaxMasterLetters);
+  if (wordCount > 0) {
+    const auto words = letters.ReadRun(0, wordCount);
+    for (size_t k = 0; k < words.size(); ++k) state.MasterLetterStarts[k + 1] = words[k].FirstRecord;
+  }
+
+  DosRecordFile<CrossingRecord> crossings(state.Dir, CrossingFile);
+  const size_t crossingCount = std::min(crossings.Count(), MaxCrossings);
+  state.CrossingCount = 0;
+  if (crossingCount > 0) {
+    const auto records = crossings.ReadRun(0, crossingCount);
+    for (size_t k = 0; k < records.size(); ++k) state.CrossingTable[k + 1] = records[k];
+  }
+  state.CrossingCount = static_cast<uint16_t>(crossingCount);
+}
+
+void SaveLanguageRegionSettings(const DosState& state) {
+  const auto characters = FormatLanguageRegionSettings(state);
+  DosFileOperation(LanguageRegionSettingsFile,
+                   [&] { WriteRawFile(state.Dir, LanguageRegionSettingsFile, characters); });
+}
