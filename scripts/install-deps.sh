@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev
+  libpng-dev zlib1g-dev
   qt6-base-dev fonts-liberation fonts-liberation2 fontconfig
   libsdl2-dev console-setup-linux libhersheyfont-dev hershey-fonts-data
 )
