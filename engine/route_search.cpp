@@ -70,70 +70,110 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
   long double best = initialBest;
 
   if (weights && start < PointTableSize) {
-    Nodes.push_back(SearchNode{.Point = start});
-    SearchRoot = static_cast<uint32_t>(Nodes.size() - 1);
-    Visited.Set(start);
-    NodeOf[start] = SearchRoot;
+    // Labels or marks left by a search or drawing without ClearSearch since would be taken for
+    // this search's: start from none.
+    ClearSearch();
+    if (!adjacencyCurrent_) BuildAdjacency();
+    // Weight of each road class; the graph holds classes 0..4 and 10 only.
+    std::array<long double, 11> classWeight{};
+    for (uint8_t c = 0; c < classWeight.size(); ++c) classWeight[c] = (*weights)[static_cast<size_t>(SettingsEntry(c))];
+
+    work_.clear();
+    steps_.clear();
+    const bool showSteps = Display && PointTable;
+    auto label = [&](GlobalPoint p, long double cost, uint32_t pred, uint32_t edge) {
+      work_.push_back({static_cast<double>(cost), pred, NoNode, edge, p});
+      const auto n = static_cast<uint32_t>(work_.size() - 1);
+      NodeOf[p] = n;
+      Visited.Set(p);
+      return n;
+    };
+    SearchRoot = label(start, 0, NoNode, NoEdge);
     if (Display && PointTable) {
       auto [x, y] = coordinates(start);
       Display->SearchDisplayStart(x, y);
     }
 
-    uint32_t scanHead = SearchRoot;
+    // A label waits in a list from its appending until its scan. Waiting labels are linked
+    // through NextInQueue, except the last of each list: the build list's is its tail, the scan
+    // list's is scanLast. An improved label is appended only when it is not waiting; appending
+    // the scan list's last one as well would cross the two lists and lose later labels.
+    uint32_t scanHead = SearchRoot, scanLast = SearchRoot;
     uint32_t buildHead = NoNode, buildTail = NoNode;
     auto append = [&](uint32_t n) {
-      if (buildHead == NoNode) buildHead = n;
-      else Nodes[buildTail].NextInQueue = n;
+      if (buildHead == NoNode)
+        buildHead = n;
+      else
+        work_[buildTail].NextInQueue = n;
       buildTail = n;
     };
 
     for (;;) {
       for (uint32_t l = scanHead; l != NoNode;) {
-        Neighbours.Reset();
-        CollectNeighbours(Nodes[l].Point);
-        for (size_t i = 1; i <= Neighbours.Count(); ++i) {
-          const NeighbourSlot& slot = Neighbours.Slot(i);
-          const long double w = (*weights)[static_cast<size_t>(SettingsEntry(slot.RoadClass))];
-          const long double c = Nodes[l].Cost + w * slot.Length;
+        // l's cost cannot change while l is scanned: weights are never negative.
+        const long double cost = work_[l].Cost;
+        const GlobalPoint point = work_[l].Point;
+        const AdjacentRoad* road = adjacency_.data() + adjacencyStart_[point];
+        const AdjacentRoad* const end = adjacency_.data() + adjacencyStart_[point + 1u];
+        for (; road != end; ++road) {
+          const long double c = cost + classWeight[road->RoadClass] * road->Length;
           if (c > best) continue;
-          const GlobalPoint p = slot.Point;
-          auto fill = [&](SearchNode& node) {
-            node.Pred = l;
-            node.Length = slot.Length;
-            node.RoadClass = slot.RoadClass;
-            std::memset(node.Name, 0, sizeof node.Name);
-            std::memcpy(node.Name, slot.Name.data(), std::min<size_t>(slot.Name.size(), 5));
-          };
+          const GlobalPoint p = road->Other;
           if (!Visited.Test(p)) {
-            SearchNode node{.Point = p, .Cost = RoundToReal48(c)};
-            fill(node);
-            Nodes.push_back(node);
-            const auto n = static_cast<uint32_t>(Nodes.size() - 1);
-            NodeOf[p] = n;
-            Visited.Set(p);
-            if (p == target) best = node.Cost;
+            const uint32_t n = label(p, RoundToReal48(c), l, road->Edge);
+            if (p == target) best = work_[n].Cost;
             append(n);
-            if (Display && PointTable) {
-              auto [x, y] = coordinates(p);
-              Display->SearchDisplayStep(x, y);
+            if (showSteps) {
+              __builtin_prefetch(&(*PointTable)[p]);
+              steps_.push_back(p);
             }
           } else {
             const uint32_t o = NodeOf[p];
-            if (!(c < Nodes[o].Cost)) continue;
-            Nodes[o].Cost = RoundToReal48(c);
-            if (p == target) best = Nodes[o].Cost;
-            if (Nodes[o].NextInQueue == NoNode && o != buildTail) append(o);
-            fill(Nodes[o]);
+            WorkLabel& old = work_[o];
+            if (!(c < old.Cost)) continue;
+            old.Cost = static_cast<double>(RoundToReal48(c));
+            if (p == target) best = old.Cost;
+            if (old.NextInQueue == NoNode && o != buildTail && o != scanLast) append(o);
+            old.Pred = l;
+            old.Edge = road->Edge;
           }
         }
-        const uint32_t next = Nodes[l].NextInQueue;
-        Nodes[l].NextInQueue = NoNode;
+        const uint32_t next = work_[l].NextInQueue;
+        work_[l].NextInQueue = NoNode;
         l = next;
       }
+      // The pass's first labels go to the display in the order they were made; collected
+      // until here so that reading their coordinates does not hold the scans up.
+      for (GlobalPoint p : steps_) {
+        auto [x, y] = coordinates(p);
+        Display->SearchDisplayStep(x, y);
+      }
+      steps_.clear();
       if (buildHead == NoNode) break;
       scanHead = buildHead;
+      scanLast = buildTail;
       buildHead = NoNode;
     }
+
+    // The labels as the listing reads them, each with the road that reaches its point; unnamed
+    // dirt, county and in-settlement roads take their class's name, as CollectNeighbours gives it.
+    std::array<std::array<char, 6>, 11> defaultName{};
+    const LangTexts& texts = Texts();
+    for (auto [c, name] : {std::pair{0, &texts.DefaultRoadNameDirt}, std::pair{1, &texts.DefaultRoadNameCounty},
+                           std::pair{10, &texts.DefaultRoadNameInSettlement}})
+      name->copy(defaultName[static_cast<size_t>(c)].data(), 5);
+    Nodes.resize(work_.size());
+    for (size_t i = 0; i < work_.size(); ++i) {
+      const WorkLabel& w = work_[i];
+      SearchNode& node = Nodes[i];
+      node = SearchNode{.Point = w.Point, .Cost = w.Cost, .Pred = w.Pred};
+      if (w.Edge == NoEdge) continue;
+      const RoadEdge& road = edges_[w.Edge];
+      node.Length = static_cast<uint8_t>(road.Length);
+      node.RoadClass = road.RoadClass;
+      std::memcpy(node.Name, road.Name[0] != '\0' ? road.Name : defaultName[road.RoadClass].data(), sizeof node.Name);
+    }
+
     if (Display) Display->SearchDisplayEnd();
     if (initialBest - best >= 100) return true;
   }

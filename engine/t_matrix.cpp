@@ -44,6 +44,7 @@ void TMatrix::AddRoad(const RoadRecord& road, std::string_view name, std::span<c
 
   const auto e = static_cast<uint32_t>(edges_.size());
   edges_.push_back(edge);
+  adjacencyCurrent_ = false;
   if (lastOutgoing_[edge.From] == NoEdge)
     outgoing_[edge.From] = e;
   else
@@ -134,9 +135,37 @@ void TMatrix::Unlink(uint32_t e) {
 }
 
 void TMatrix::RollBackTo(Size size) {
+  adjacencyCurrent_ = false;
   while (edges_.size() > size.Edges) {
     Unlink(static_cast<uint32_t>(edges_.size() - 1));
     edges_.pop_back();
   }
   shapes_.resize(std::min(shapes_.size(), size.Shapes));
+}
+
+void TMatrix::BuildAdjacency() {
+  // Edge indexes grow in loading order, which is the order of every chain.
+  std::vector<uint32_t> outCount(PointTableSize + 1, 0), inCount(PointTableSize + 1, 0);
+  for (const RoadEdge& edge : edges_) {
+    ++outCount[edge.From];
+    ++inCount[edge.To];
+  }
+  adjacencyStart_.assign(PointTableSize + 1, 0);
+  std::vector<uint32_t> nextOut(PointTableSize), nextIn(PointTableSize);
+  uint32_t at = 0;
+  for (size_t p = 0; p < PointTableSize; ++p) {
+    adjacencyStart_[p] = at;
+    nextOut[p] = at;
+    nextIn[p] = at + outCount[p];
+    at += outCount[p] + inCount[p];
+  }
+  adjacencyStart_[PointTableSize] = at;
+  adjacency_.resize(at);
+  for (uint32_t e = 0; e < edges_.size(); ++e) {
+    const RoadEdge& edge = edges_[e];
+    const auto length = static_cast<uint8_t>(edge.Length);
+    adjacency_[nextOut[edge.From]++] = {edge.To, length, edge.RoadClass, e};
+    adjacency_[nextIn[edge.To]++] = {edge.From, length, edge.RoadClass, e};
+  }
+  adjacencyCurrent_ = true;
 }

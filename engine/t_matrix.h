@@ -66,8 +66,9 @@ class TMatrix {
   // The least-cost way from start to target under Mode, with weights from settings. Labels stay
   // for the leg's listing until ClearSearch. False (after MsgNoRoute and RouteValid := false)
   // when target cannot be reached, or when the settings give a meaningless weight (a speed of 0
-  // or below, a negative cost): such weights never enter the search. Start equal to target
-  // answers true at once with no labels: an empty leg.
+  // or below, or costs that give a weight below 0): such weights never enter the search. Start equal to target
+  // answers true at once with no labels: an empty leg. Otherwise the search first clears what an
+  // earlier search or the road drawing left in the labels and Visited.
   bool SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas& settings);
   void ClearSearch();
   uint32_t SearchRoot = NoNode;
@@ -101,4 +102,29 @@ class TMatrix {
   std::vector<ShapePointRecord> shapes_;
   // Chain heads and tails per point; NoEdge where the point has no such road.
   std::vector<uint32_t> outgoing_, incoming_, lastOutgoing_, lastIncoming_;
+
+  // The search's compact copy of the chains: the roads at point p are adjacency_[
+  // adjacencyStart_[p] .. adjacencyStart_[p + 1]), in CollectNeighbours' order (outgoing ones,
+  // then incoming ones, each in loading order). Built by the first search after a change of the
+  // graph, so that a scan reads one short run of memory instead of chasing the chains.
+  struct AdjacentRoad {
+    GlobalPoint Other;  // the road's other end
+    uint8_t Length;     // tenths of a km
+    uint8_t RoadClass;
+    uint32_t Edge;
+  };
+  void BuildAdjacency();
+  std::vector<uint32_t> adjacencyStart_;
+  std::vector<AdjacentRoad> adjacency_;
+  bool adjacencyCurrent_ = false;
+
+  // A label while the search runs: the fields the passes touch, kept small. Its Cost is a
+  // six-byte real's value, which a double holds exactly. Nodes is written from these at the end.
+  struct WorkLabel {
+    double Cost;
+    uint32_t Pred, NextInQueue, Edge;  // Edge: the road that reaches Point, NoEdge at the start
+    GlobalPoint Point;
+  };
+  std::vector<WorkLabel> work_;
+  std::vector<GlobalPoint> steps_;  // first labels of the pass, not yet shown by the display
 };
