@@ -1,0 +1,115 @@
+#include "platform/win/print_service.h"
+
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+
+#include "platform/win/cp1250_qstring.h"
+
+namespace {
+
+class QtPrintJob : public PrintJob {
+ public:
+  explicit QtPrintJob(QPrinter& printer) : printer_(printer), canvas_(printer) {}
+  PageCanvas& Page() override { return canvas_; }
+  int PageWidth() const override { return canvas_.PageWidth(); }
+  int PageHeight() const override { return canvas_.PageHeight(); }
+  int PageNumber() const override { return page_; }
+  void NewPage() override {
+    if (!canvas_.IsActive()) return;
+    printer_.newPage();
+    ++page_;
+  }
+  void EndDoc() override { canvas_.End(); }
+  bool Started() const { return canvas_.IsActive(); }
+
+ private:
+  QPrinter& printer_;
+  PrinterCanvas canvas_;
+  int page_ = 1;
+};
+
+class RecordingPrintJob : public PrintJob {
+ public:
+  RecordingPrintJob(RecordingPrintService::Document& document, int width, int height)
+      : document_(document), width_(width), height_(height), canvas_(width, height) {}
+  ~RecordingPrintJob() override { EndDoc(); }
+  PageCanvas& Page() override { return canvas_; }
+  int PageWidth() const override { return width_; }
+  int PageHeight() const override { return height_; }
+  int PageNumber() const override { return static_cast<int>(document_.Pages.size()) + 1; }
+  void NewPage() override {
+    if (document_.Ended) return;
+    document_.Pages.push_back(std::move(canvas_.Calls));
+    canvas_.Calls.clear();
+  }
+  void EndDoc() override {
+    if (document_.Ended) return;
+    document_.Pages.push_back(std::move(canvas_.Calls));
+    canvas_.Calls.clear();
+    document_.Ended = true;
+  }
+
+ private:
+  RecordingPrintService::Document& document_;
+  int width_, height_;
+  RecordingCanvas canvas_;
+};
+
+bool NextAnswer(std::deque<bool>& answers) {
+  if (answers.empty()) return false;
+  const bool answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+}  // namespace
+
+QtPrintService::QtPrintService(QWidget* dialogParent)
+    : dialogParent_(dialogParent), printer_(QPrinter::HighResolution) {}
+
+void QtPrintService::PrintToPdf(const QString& path) {
+  printer_.setOutputFormat(path.isEmpty() ? QPrinter::NativeFormat : QPrinter::PdfFormat);
+  printer_.setOutputFileName(path);
+}
+
+bool QtPrintService::RunPrintDialog() {
+  printer_.setCopyCount(1);
+  printer_.setFromTo(1, 1);
+  QPrintDialog dialog(&printer_, dialogParent_);
+  dialog.setMinMax(1, 1);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrintService::RunPrinterSetup() {
+  QPageSetupDialog dialog(&printer_, dialogParent_);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<PrintJob> QtPrintService::BeginDoc(const std::string& title, PageOrientation orientation) {
+  printer_.setDocName(Cp1250ToQString(title));
+  printer_.setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                        : QPageLayout::Portrait);
+  auto job = std::make_unique<QtPrintJob>(printer_);
+  if (!job->Started()) return nullptr;
+  return job;
+}
+
+bool RecordingPrintService::RunPrintDialog() {
+  ++PrintDialogRuns;
+  return NextAnswer(PrintDialogAnswers);
+}
+
+bool RecordingPrintService::RunPrinterSetup() {
+  ++SetupRuns;
+  return NextAnswer(SetupAnswers);
+}
+
+std::unique_ptr<PrintJob> RecordingPrintService::BeginDoc(const std::string& title, PageOrientation orientation) {
+  Document& document = Documents.emplace_back();
+  document.Title = title;
+  document.Orientation = orientation;
+  const bool landscape = orientation == PageOrientation::Landscape;
+  return std::make_unique<RecordingPrintJob>(document, landscape ? PageHeightPortrait : PageWidthPortrait,
+                                             landscape ? PageWidthPortrait : PageHeightPortrait);
+}
