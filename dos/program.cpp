@@ -1,0 +1,88 @@
+#include "dos/program.h"
+
+#include <unistd.h>
+
+#include <new>
+#include <ostream>
+
+#include "dos/colour_tables.h"
+#include "dos/data_files_init.h"
+#include "dos/dos_program.h"
+#include "dos/dos_run_error.h"
+#include "dos/intro_text.h"
+#include "dos/main_loop.h"
+#include "dos/startup_files.h"
+#include "platform/dos/bitmap_font.h"
+#include "platform/dos/console.h"
+#include "platform/dos/graphics.h"
+
+namespace {
+
+// What the system can still give, in bytes: shown for information only, as the DOS program did.
+long long FreeMemoryBytes() {
+  const long pages = sysconf(_SC_AVPHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+  return pages > 0 && pageSize > 0 ? static_cast<long long>(pages) * pageSize : 0;
+}
+
+// The console for the run, detached again however the run ends.
+class AttachedConsole {
+ public:
+  explicit AttachedConsole(Display& display) : console_(display) { AttachConsole(&console_); }
+  ~AttachedConsole() { AttachConsole(nullptr); }
+  AttachedConsole(const AttachedConsole&) = delete;
+  AttachedConsole& operator=(const AttachedConsole&) = delete;
+
+ private:
+  Console console_;
+};
+
+// Steps 4 to 7, with the display running.
+void RunOnScreen(DosProgram& program) {
+  SetRoadColours(program.Colours, 7, 6, 9, 15, 14, 2);
+  SetUiColours(program.Colours, 8, 14, 15, 15, 15, 3, 1);
+  SetMarkColours(program.Colours, 7, 11, 12, 10, 15);
+  LoadStartupFiles(program.State);
+  ShowIntroText(program.State, program.Colours.UiColours);
+  MainProgram(program);
+}
+
+}  // namespace
+
+int RunZomados(const std::filesystem::path& dir, const DisplayStarter& startDisplay, std::ostream& textScreen,
+               std::ostream& errors) {
+  try {
+    InitGraph();
+    auto program = std::make_unique<DosProgram>();  // the route tables are large for the stack
+    DataFilesInit(program->State, dir);
+    ResetRoadRange(program->State);
+    InstallExtendedFont();
+
+    textScreen << FreeMemoryBytes() << " bytes available\n"
+               << "This program needs " << NeededMemoryBytes << " bytes free memory\n";
+    textScreen.flush();
+
+    std::unique_ptr<Display> display;
+    try {
+      display = startDisplay();
+    } catch (const std::exception& e) {
+      errors << "The display cannot start: " << e.what() << "\n";
+      return DisplayStartFailedExitCode;
+    }
+    {
+      AttachedConsole console(*display);
+      RunOnScreen(*program);
+    }
+    display.reset();  // the graphics mode ends before the program does
+    return 0;
+  } catch (const DosRunError& e) {
+    errors << DosRunErrorMessage(e) << "\n";
+    return DosRunErrorExitCode(e);
+  } catch (const InputEndedError& e) {
+    errors << "Input ended: " << e.what() << "; the settings are not saved\n";
+    return InputEndedExitCode;
+  } catch (const std::bad_alloc&) {
+    const DosRunError e(DosRunErrorCode::HeapOverflow, "memory");
+    errors << DosRunErrorMessage(e) << "\n";
+    return DosRunErrorExitCode(e);
+  }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Stand-ins for the screens that the program body calls and that are not built yet: the map
+// browser, the start and destination entry, the route across regions and the route list. Each
+// keeps the call and the results of the screen it stands for, so the loops run as they will,
+// and is replaced by that screen.
+#include <cstdint>
+
+#include "engine/datafiles/point_types.h"
+
+struct DosProgram;
+
+// Results of MapBrowse.
+inline constexpr uint8_t BrowseLeft = 0;   // Esc
+inline constexpr uint8_t BrowseRoute = 2;  // Enter or Tab
+
+// The map browser, for now: keys are read one byte at a time, a scan code acting like the plain
+// character of its code. Esc leaves (BrowseLeft), Enter and Tab go to the route entry
+// (BrowseRoute); F3 (full mode only) opens the language dialog, F7 the region dialog; a click
+// or Space chooses the settlement nearest to the mouse cursor and F5 shows its information box;
+// the arrow keys move the cursor. No zoom, help, name search or printing yet.
+uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, int selectedEntry);
+
+// AskFromTo's results: the settlement records (-1 none) and the flag 2 both chosen, 1 language
+// changed, 0 Esc. For now the entry is left at once, as with Esc.
+struct FromTo {
+  int Start = -1, Destination = -1;
+  int Flag = 0;
+};
+FromTo AskFromTo(DosProgram& program);
+
+// The route through the border crossings between StartRegion and DestinationRegion. For now no
+// chain of crossings is found (false), so the program body shows that the place is not on the
+// map.
+bool RouteAcrossRegions(DosProgram& program, LocalPoint startPoint, LocalPoint destinationPoint);
+
+// Draws the route and runs the route list; 0 leaves to the map, anything else asks for a new
+// route. For now the map with the route's view is shown and the list is left at once.
+int BuildRouteList(DosProgram& program, uint16_t routePointCount);
