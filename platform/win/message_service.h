@@ -13,16 +13,18 @@ class QWidget;
 
 enum class MessageKind : uint8_t { Information, Warning, Error };
 
-class MessageService {
+// Named apart from the engine's MessageService (engine/route_services.h), which the program
+// forwards to this one: two classes of one name would break the one-definition rule.
+class MessageBoxService {
  public:
-  virtual ~MessageService() = default;
+  virtual ~MessageBoxService() = default;
   // Waits until the user presses OK.
   virtual void ShowMessage(MessageKind kind, const std::string& text) = 0;
   // True for Yes.
   virtual bool Confirm(const std::string& text) = 0;
 };
 
-class QtMessageService : public MessageService {
+class QtMessageService : public MessageBoxService {
  public:
   // parent may be null; title is the boxes' caption (the application title), code page 1250.
   QtMessageService(QWidget* parent, std::string title) : parent_(parent), title_(std::move(title)) {}
@@ -34,7 +36,7 @@ class QtMessageService : public MessageService {
   std::string title_;
 };
 
-class ScriptedMessageService : public MessageService {
+class ScriptedMessageService : public MessageBoxService {
  public:
   struct Shown {
     MessageKind Kind;  // a confirmation is recorded as Information

@@ -1,0 +1,44 @@
+#include "app/app_services.h"
+
+#include <QCoreApplication>
+#include <QFontDialog>
+#include <QLocale>
+
+#include "app/app_title.h"
+#include "app/maintenance_word.h"
+#include "platform/win/cp1250_qstring.h"
+
+namespace {
+
+// A separator of the locale as one code page 1250 byte; fallback when it is none (a narrow
+// no-break space, say, which the old single-byte setting could not hold either).
+char SeparatorByte(const QString& separator, char fallback) {
+  const std::string bytes = QStringToCp1250(separator);
+  return bytes.size() == 1 && bytes[0] != '?' ? bytes[0] : fallback;
+}
+
+}  // namespace
+
+QtAppServices::QtAppServices(const QStringList& arguments) : messages_(nullptr, ApplicationTitle) {
+  services_.Dialogs = &dialogs_;
+  services_.Messages = &messages_;
+  services_.Cursor = &cursor_;
+  services_.Printer = &printer_;
+  services_.Screen = &screen_;
+  services_.ChooseFont = ChooseFontWithDialog;
+  services_.ProgramDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+  services_.ExecutablePath = QCoreApplication::applicationFilePath().toStdString();
+  for (qsizetype i = 1; i < arguments.size(); ++i) services_.Parameters.push_back(QStringToCp1250(arguments[i]));
+  services_.MaintenanceWord = InstalledMaintenanceWord();
+  const QLocale locale = QLocale::system();
+  services_.DecimalSeparator = SeparatorByte(locale.decimalPoint(), '.');
+  services_.ThousandSeparator = SeparatorByte(locale.groupSeparator(), '\0');
+  if (services_.ThousandSeparator == services_.DecimalSeparator) services_.ThousandSeparator = '\0';
+}
+
+std::optional<std::string> ChooseFontWithDialog(QWidget* parent, const std::string& face) {
+  bool ok = false;
+  const QFont font = QFontDialog::getFont(&ok, QFont(Cp1250ToQString(face)), parent);
+  if (!ok) return std::nullopt;
+  return QStringToCp1250(font.family());
+}

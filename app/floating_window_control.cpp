@@ -1,0 +1,90 @@
+// The main window's side of its floating windows: made at the first activation, shown after
+// it, reopened from their status-bar buttons, told about the route, freed at the close.
+#include <QAction>
+
+#include "app/floating_windows.h"
+#include "app/main_form.h"
+
+void TMainForm::CreateFloatingWindows() {
+  ToolsForm = new TToolsForm(this);
+  ToolsForm->OnHidden = [this] { pnlTools->show(); };
+  HolForm = new THolForm(this);
+  HolForm->OnHidden = [this] { pnlHol->show(); };
+  UtvonalForm = new TUtvonalForm(this);
+  UtvonalForm->OnHidden = [this] { pnlUtvonal->show(); };
+  StatisztForm = new TStatisztForm(this);
+  StatisztForm->OnHidden = [this] { pnlStatisztika->show(); };
+  if (MapControl) MapControl->Display = HolForm;
+}
+
+void TMainForm::FreeFloatingWindows() {
+  if (MapControl && MapControl->Display == HolForm) MapControl->Display = &MapControl->HeadlessDisplay;
+  delete ToolsForm;
+  ToolsForm = nullptr;
+  delete HolForm;
+  HolForm = nullptr;
+  delete UtvonalForm;
+  UtvonalForm = nullptr;
+  delete StatisztForm;
+  StatisztForm = nullptr;
+}
+
+void TMainForm::ShowFloatingWindowsAfterStart() {
+  // The palette at the map's top-left corner, the overview at its top-right.
+  const QPoint corner = mapToGlobal(QPoint(0, 0));
+  ToolsForm->move(corner + QPoint(12, 40));
+  ToolsForm->show();
+  HolForm->move(corner + QPoint(std::max(width() - HolForm->width() - 30, 0), 40));
+  HolForm->show();
+  HolForm->DrawRegions();
+}
+
+void TMainForm::imaToolsClick() {
+  if (ToolsForm) ToolsForm->show();
+  pnlTools->hide();
+}
+
+void TMainForm::imaHolClick() {
+  if (HolForm) HolForm->show();
+  pnlHol->hide();
+}
+
+void TMainForm::imaUtvonalClick() {
+  if (UtvonalForm) UtvonalForm->show();
+  pnlUtvonal->hide();
+}
+
+void TMainForm::imaStatisztikaClick() {
+  if (StatisztForm) StatisztForm->show();
+  pnlStatisztika->hide();
+}
+
+void TMainForm::ShowOverviewForSearch() {
+  if (HolForm) HolForm->show();
+  pnlHol->hide();
+  repaint();
+}
+
+void TMainForm::ShowRoutePanels() {
+  pnlUtvonal->show();
+  pnlStatisztika->show();
+}
+
+void TMainForm::HideRoutePanels() {
+  pnlStatisztika->hide();
+  pnlUtvonal->hide();
+  if (StatisztForm) StatisztForm->hide();
+  if (UtvonalForm) UtvonalForm->hide();
+}
+
+void TMainForm::HideRouteDisplay() {
+  for (const char* name : {"mnuRovid", "mnuGyors", "mnuOlcso", "mnuRovidebb", "mnuGyorsabb", "mnuOlcsobb"}) {
+    QAction* item = Action(name);
+    item->setEnabled(false);
+    item->setChecked(false);
+  }
+  pnlUtvonal->hide();
+  pnlStatisztika->hide();
+  if (UtvonalForm) UtvonalForm->hide();
+  if (StatisztForm) StatisztForm->hide();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The four floating windows of the main window: the tool palette, the overview, the route list
+// and the statistics. They live from the main window's first activation to its close, made
+// hidden; closing one only hides it, and its owner then shows the window's status-bar button,
+// which reopens it. Their contents are built by their own units; here they are the windows with
+// their names (which the language texts address) and the calls the start-up makes on them.
+#include <QWidget>
+#include <functional>
+
+#include "engine/route_services.h"
+
+class TFloatingWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A tool window over owner, named objectName, of this client size.
+  TFloatingWindow(QWidget* owner, const char* objectName, QSize size);
+
+  // Called after the user closed (hid) the window.
+  std::function<void()> OnHidden;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+class TToolsForm : public TFloatingWindow {
+  Q_OBJECT
+
+ public:
+  explicit TToolsForm(QWidget* owner);
+};
+
+// The overview window; its search display takes the route search's progress.
+class THolForm : public TFloatingWindow, public SearchDisplay {
+  Q_OBJECT
+
+ public:
+  explicit THolForm(QWidget* owner);
+
+  // The pictures of the shown regions, and the rectangle of the map's view on them.
+  void DrawRegions() {}
+  void UpdateViewRect() {}
+
+  void BeginSearchDisplay() override {}
+  void EndSearchDisplay() override {}
+  void SearchDisplayStart(MapUnit, MapUnit) override {}
+  void SearchDisplayStep(MapUnit, MapUnit) override {}
+  void SearchDisplayEnd() override {}
+};
+
+class TUtvonalForm : public TFloatingWindow {
+  Q_OBJECT
+
+ public:
+  explicit TUtvonalForm(QWidget* owner);
+};
+
+class TStatisztForm : public TFloatingWindow {
+  Q_OBJECT
+
+ public:
+  explicit TStatisztForm(QWidget* owner);
+};

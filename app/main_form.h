@@ -1,0 +1,184 @@
+#pragma once
+// ZOMA's main window: the menus, the map in its scroll box, the status bar with the centre
+// label, the distance read-out, the buttons of the floating windows, the scale label, the scale
+// bar and the two gauges; the hidden scale list. It comes up in two steps: the constructor
+// (FormCreate) builds the window and the map control; the first activation, run once after the
+// window is first shown, loads the data and draws the map (first_activation.cpp). It tells the
+// engine's progress, messages and route results to the user (EngineWindow, RouteWindows,
+// RoutePanels) and takes the language texts by control name (WindowTextSink).
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+#include "app/app_services.h"
+#include "app/prog_man.h"
+#include "engine/engine_window.h"
+#include "engine/lang_window_texts.h"
+#include "engine/route_request.h"
+#include "engine/route_services.h"
+#include "mapview/route_panels.h"
+#include "mapview/t_terkep.h"
+
+class QAction;
+class QColor;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QScrollArea;
+class Canvas;
+class TScaleBar;
+class TToolsForm;
+class THolForm;
+class TUtvonalForm;
+class TStatisztForm;
+class TSzovegForm;
+
+class TMainForm : public QMainWindow,
+                  public EngineWindow,
+                  public RouteWindows,
+                  public RoutePanels,
+                  public WindowTextSink {
+  Q_OBJECT
+
+ public:
+  // FormCreate. The services the fields point to must outlive the window. Throws when the window
+  // cannot be made.
+  explicit TMainForm(const AppServices& services);
+  ~TMainForm() override;
+
+  // Start-up and shut-down.
+  // The first-activation sequence; every later call returns at once. The show event queues it
+  // together with the failure check, so it runs after the window is on the screen.
+  void FormActivate();
+  // When the configuration file is missing: language, default configuration, font, launcher.
+  void FirstRunSetup();
+  // The start-up failure check: a message and the window closed when the data files are
+  // missing or did not load. Runs once the sequence has ended (or stopped), never during it.
+  void scrollBoxEnter();
+  // Saves the configuration and the settings when the data were loaded, frees the floating
+  // windows. Runs once, whatever closed the window.
+  void FormClose();
+  // The start-up ended in its failure check (the program then exits with a failure code).
+  bool StartupFailed() const { return startupFailed_; }
+
+  // Map, scale bar and printing.
+  void RedrawMap(Canvas& canvas);
+  // RedrawMap on the map control's picture (every caller but printing).
+  void RedrawMapScreen() {
+    if (MapControl) RedrawMap(MapControl->Picture);
+  }
+  void pbxSkalaPaint(Canvas& canvas) const;
+  void mnuNyomtatClick();
+  // The nine lines of the scale list, and its size.
+  void FillScaleList();
+
+  // Commands the start-up and the status bar use.
+  void mnuNyelvClick();
+  void mnuKilepesClick();
+  void mnuNyomtatBeallitasClick();
+  void imaToolsClick();
+  void imaHolClick();
+  void imaUtvonalClick();
+  void imaStatisztikaClick();
+
+  // The action (menu item) of that object name, or null.
+  QAction* Action(const char* name) const;
+
+  // EngineWindow.
+  void SetCentreLabel(const std::string& text) override;
+  std::string CentreLabel() const override;
+  void SetGaugeMax(Gauge gauge, int max) override;
+  void SetGaugeProgress(Gauge gauge, int progress) override;
+  void AdvanceGauge(Gauge gauge, int by) override;
+  void SetCursor(CursorShape cursor) override;
+  void BeginAddedRegionsLoad(int totalRecords) override;
+  void EndAddedRegionsLoad() override;
+
+  // RouteWindows and RoutePanels.
+  void ShowOverviewForSearch() override;
+  void RedrawMap() override { RedrawMapScreen(); }
+  void ShowRoutePanels() override;
+  void HideRouteDisplay() override;
+  void HideRoutePanels() override;
+
+  // WindowTextSink: captions and hints by object name, then the pop-up twins, then a repaint.
+  void ApplyWindowTexts(const WindowTexts& texts) override;
+
+  bool FirstActivation = true;  // the sequence is still to run
+  bool Ready = false;           // the sequence finished and the map is shown
+  TTerkep* MapControl = nullptr;
+  bool DataFilesPresent = false;
+  bool DataLoaded = false;
+
+  // Controls, as the form's published ones.
+  QMenuBar* MnuMain = nullptr;
+  QMenu* mnuLokal = nullptr;
+  QWidget* pnlInfo = nullptr;
+  QWidget* pnlKozep = nullptr;
+  QLabel* lblKozep = nullptr;
+  QWidget* pnlXY = nullptr;
+  QLabel* lblXY = nullptr;
+  QWidget* pnlTools = nullptr;
+  QWidget* pnlHol = nullptr;
+  QWidget* pnlStatisztika = nullptr;
+  QWidget* pnlUtvonal = nullptr;
+  QWidget* pnlSkala = nullptr;
+  QLabel* lblSkala = nullptr;
+  QWidget* pnlVonalzo = nullptr;
+  TScaleBar* pbxSkala = nullptr;
+  QProgressBar* gauRajzol = nullptr;
+  QProgressBar* gauTolt = nullptr;
+  QWidget* pnlMap = nullptr;
+  QScrollArea* scrollBox = nullptr;
+  QListWidget* lstSkala = nullptr;
+  TProgMan prgCsoport;
+
+  // The floating windows (from the first activation to the close) and the introduction pages.
+  TToolsForm* ToolsForm = nullptr;
+  THolForm* HolForm = nullptr;
+  TUtvonalForm* UtvonalForm = nullptr;
+  TStatisztForm* StatisztForm = nullptr;
+  std::unique_ptr<TSzovegForm> SzovegForm;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // The engine's information boxes, shown through the platform's message boxes.
+  class EngineMessages : public MessageService {
+   public:
+    explicit EngineMessages(MessageBoxService& boxes) : boxes_(boxes) {}
+    void ShowMessage(const std::string& text) override { boxes_.ShowMessage(MessageKind::Information, text); }
+
+   private:
+    MessageBoxService& boxes_;
+  };
+
+  void BuildMenus();
+  void BuildStatusBar();
+  void CreateFloatingWindows();
+  void FreeFloatingWindows();
+  void ApplyTexts(const WindowTexts& texts);
+  void CopyPopupTwins();
+  void SetLabelFaces(bool withXY);
+  // Scroll positions after a redraw or a resize: the top-left corner at the two coarsest
+  // scales, else the middle of the picture.
+  void SetScrollPositions();
+  // The splash of the introduction pages while the data load.
+  void ShowSplash();
+  void RunIntroductionPages();
+  void ShowFloatingWindowsAfterStart();
+  QProgressBar* GaugeOf(Gauge gauge) const;
+  // The bar colour of a gauge (the platform's highlight colour of the bar).
+  static void SetGaugeColour(QProgressBar* gauge, const QColor& colour);
+
+  AppServices services_;
+  EngineMessages engineMessages_;
+  bool activationQueued_ = false;
+  bool closed_ = false;
+  bool startupFailed_ = false;
+};
