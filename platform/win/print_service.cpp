@@ -65,8 +65,13 @@ bool NextAnswer(std::deque<bool>& answers) {
 
 }  // namespace
 
+// The map is drawn in its 1200 x 800 picture coordinates mapped onto the page, and its label
+// sizes are scaled by the picture-to-page ratio and rounded to whole points. At a printer's own
+// resolution (1200 dpi and more) that ratio is below 0.1 and every label rounds to the same
+// point or two; at screen resolution the page is about as wide as the picture, the ratio stays
+// near 1 and the labels keep their sizes relative to the map and to each other.
 QtPrintService::QtPrintService(QWidget* dialogParent)
-    : dialogParent_(dialogParent), printer_(QPrinter::HighResolution) {}
+    : dialogParent_(dialogParent), printer_(QPrinter::ScreenResolution) {}
 
 void QtPrintService::PrintToPdf(const QString& path) {
   printer_.setOutputFormat(path.isEmpty() ? QPrinter::NativeFormat : QPrinter::PdfFormat);
