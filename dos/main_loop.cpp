@@ -1,8 +1,10 @@
 #include "dos/main_loop.h"
 
+#include "dos/crossing_graph.h"
 #include "dos/dos_program.h"
 #include "dos/map_drawing.h"
 #include "dos/mouse.h"
+#include "dos/name_entry.h"
 #include "dos/not_on_map.h"
 #include "dos/region_route.h"
 #include "dos/screen_areas.h"
@@ -60,7 +62,7 @@ ChosenRouteOutcome ComputeChosenRoute(DosProgram& program, const FromTo& places)
     if (RouteInOneRegion(state, state.StartRegion, *start, *destination) != RegionRouteOutcome::Found)
       return notOnMap();
   } else {
-    if (!RouteAcrossRegions(program, *start, *destination)) return notOnMap();
+    if (RouteAcrossRegions(state, *start, *destination) != CrossRouteOutcome::Found) return notOnMap();
     ViewNoteLine(true);
   }
 

@@ -93,10 +93,4 @@ uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, 
   return key == KeyByte::Esc ? BrowseLeft : BrowseRoute;
 }
 
-FromTo AskFromTo(DosProgram& /*program*/) { return {}; }
-
-bool RouteAcrossRegions(DosProgram& /*program*/, LocalPoint /*startPoint*/, LocalPoint /*destinationPoint*/) {
-  return false;
-}
-
 int BuildRouteList(DosProgram& /*program*/, uint16_t /*routePointCount*/) { return 0; }

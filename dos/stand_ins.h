@@ -1,11 +1,10 @@
 #pragma once
 // Stand-ins for the screens that the program body calls and that are not built yet: the map
-// browser, the start and destination entry, the route across regions and the route list. Each
-// keeps the call and the results of the screen it stands for, so the loops run as they will,
-// and is replaced by that screen.
+// browser and the route list. Each keeps the call and the results of the screen it stands for,
+// so the loops run as they will, and is replaced by that screen.
 #include <cstdint>
 
-#include "engine/datafiles/point_types.h"
+#include "dos/name_entry.h"  // FromTo, for the loops that include this header
 
 struct DosProgram;
 
@@ -19,19 +18,6 @@ inline constexpr uint8_t BrowseRoute = 2;  // Enter or Tab
 // or Space chooses the settlement nearest to the mouse cursor and F5 shows its information box;
 // the arrow keys move the cursor. No zoom, help, name search or printing yet.
 uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, int selectedEntry);
-
-// AskFromTo's results: the settlement records (-1 none) and the flag 2 both chosen, 1 language
-// changed, 0 Esc. For now the entry is left at once, as with Esc.
-struct FromTo {
-  int Start = -1, Destination = -1;
-  int Flag = 0;
-};
-FromTo AskFromTo(DosProgram& program);
-
-// The route through the border crossings between StartRegion and DestinationRegion. For now no
-// chain of crossings is found (false), so the program body shows that the place is not on the
-// map.
-bool RouteAcrossRegions(DosProgram& program, LocalPoint startPoint, LocalPoint destinationPoint);
 
 // Draws the route and runs the route list; 0 leaves to the map, anything else asks for a new
 // route. For now the map with the route's view is shown and the list is left at once.

@@ -124,8 +124,8 @@ TEST_F(ProgramTest, TheEndOfTheInputEndsTheRunWithoutSavingTheSettings) {
 }
 
 TEST_F(ProgramTest, EnterOnTheMapGoesToTheRouteEntryAndBack) {
-  // The route entry stands in as left at once: the whole map again, and Esc there ends the run.
-  EXPECT_EQ(Run("key Space\nwait\nkey Enter\nwait\ndump back.png\nkey Esc"), 0) << Errors.str();
+  // Esc in the route entry goes back to the whole map, and Esc there ends the run.
+  EXPECT_EQ(Run("key Space\nwait\nkey Enter\nwait\nkey Esc\nwait\ndump back.png\nkey Esc"), 0) << Errors.str();
   EXPECT_TRUE(ShowsText(DumpNamed("back.png"), 10, MaxY - 8, KeyBarTextsOf(KeyBar::Map, 2)->Bottom, White));
   EXPECT_EQ(Settings(), "2010000");
 }
