@@ -10,6 +10,7 @@
 #include "dos/dialogs.h"
 #include "dos/dos_program.h"
 #include "dos/drawing_scopes.h"
+#include "dos/help_window.h"
 #include "dos/input_field.h"
 #include "dos/key_bars.h"
 #include "dos/line_editor.h"
@@ -113,7 +114,7 @@ class NameEntrySession {
         listTop_ = picked;
         take = true;
       }
-      // F1 would show the help window, which this program does not have yet.
+      if (key.Scan == ScanCode::F1) ShowHelpText(program_);
       Step(key.Scan);
       if (key.Scan == ScanCode::F3 && mode_ != NameEntryWithoutLanguage) {
         MouseShow();

@@ -92,5 +92,3 @@ uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, 
   }
   return key == KeyByte::Esc ? BrowseLeft : BrowseRoute;
 }
-
-int BuildRouteList(DosProgram& /*program*/, uint16_t /*routePointCount*/) { return 0; }

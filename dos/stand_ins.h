@@ -1,10 +1,11 @@
 #pragma once
-// Stand-ins for the screens that the program body calls and that are not built yet: the map
-// browser and the route list. Each keeps the call and the results of the screen it stands for,
-// so the loops run as they will, and is replaced by that screen.
+// Stand-in for the screen that the program body calls and that is not built yet: the map
+// browser. It keeps the call and the results of the screen it stands for, so the loops run as
+// they will, and is replaced by that screen.
 #include <cstdint>
 
 #include "dos/name_entry.h"  // FromTo, for the loops that include this header
+#include "dos/route_list.h"  // BuildRouteList, likewise
 
 struct DosProgram;
 
@@ -18,7 +19,3 @@ inline constexpr uint8_t BrowseRoute = 2;  // Enter or Tab
 // or Space chooses the settlement nearest to the mouse cursor and F5 shows its information box;
 // the arrow keys move the cursor. No zoom, help, name search or printing yet.
 uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, int selectedEntry);
-
-// Draws the route and runs the route list; 0 leaves to the map, anything else asks for a new
-// route. For now the map with the route's view is shown and the list is left at once.
-int BuildRouteList(DosProgram& program, uint16_t routePointCount);

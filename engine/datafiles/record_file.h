@@ -36,9 +36,13 @@ class RawRecordFile {
 template <class R>
 class RecordFile {
  public:
-  RecordFile(const std::filesystem::path& dir, std::string_view name)
-      : raw_(dir, name, R::Size, MaxRecordsOf<R>()) {}
+  // maxRecords: the largest count the reader holds (ZOMA's limits by default; ZOMADOS applies
+  // its own limits in each reader and opens files of any size).
+  RecordFile(const std::filesystem::path& dir, std::string_view name,
+             std::optional<size_t> maxRecords = MaxRecordsOf<R>())
+      : raw_(dir, name, R::Size, maxRecords) {}
   size_t Count() const { return raw_.Count(); }
+  const std::string& Name() const { return raw_.Name(); }
 
   R Read(size_t n) {
     uint8_t bytes[R::Size];

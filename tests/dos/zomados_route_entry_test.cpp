@@ -67,10 +67,10 @@ TEST(ZomadosRouteEntry, TwoPlacesInDifferentRegionsReachAComputedRoute) {
   fs::create_directory(dir / "dumps");
   // Győr lies in Dunántúl (region 2), Debrecen in the Alföld (region 3). Were no route found,
   // the note would take the last Esc and the run would end with the script used up (code 3);
-  // with the route, the list stand-in leaves at once to the whole map, where Esc ends the run.
+  // with the route, Esc leaves the route list to the whole map, where Esc ends the run.
   std::ofstream(dir / "script.txt") << "key Space\nwait\nkey Enter\nwait\ntype győr\nwait\ndump from.png\n"
                                        "key Enter\ntype debrecen\nwait\ndump to.png\nkey Enter\nwait\n"
-                                       "dump after.png\nkey Esc\n";
+                                       "key Esc\nwait\ndump after.png\nkey Esc\n";
   const std::string command = "cd '" + dir.Path().string() + "' && ZOMADOS_SCRIPT=script.txt ZOMADOS_DUMPS=dumps '" +
                               ZOMADOS_EXECUTABLE + "' >out.txt 2>err.txt";
   const int status = std::system(command.c_str());
