@@ -1,0 +1,594 @@
+#include "app/helyseg_form.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "engine/ce_text.h"
+#include "engine/common.h"
+#include "engine/map_engine.h"
+#include "platform/win/cp1250_qstring.h"
+
+namespace {
+
+constexpr size_t MaxPrefix = 25;
+
+// The dialog's texts per user-interface language 0 Romanian, 1 Hungarian, 2 German, 3 Slovak
+// (UTF-8 here; the widgets take them as Unicode, the message boxes as code page 1250).
+struct HelysegTexts {
+  const char* Caption;
+  const char* Ok;
+  const char* Cancel;
+  const char* Prompt;
+  const char* ModCaption;
+  const char* OrszagCaption;
+  const char* NyelvCaption;
+  const char* ModItems[3];
+  const char* SzotagButton;
+  const char* SzotagHint;
+  const char* NoPlace;
+  const char* TooManyBefore;  // first line: before N, after N
+  const char* TooManyAfter;
+  const char* ListBefore;  // second line: before N, after N
+  const char* ListAfter;
+};
+
+const HelysegTexts Texts[4] = {
+    {"Localitate",
+     "Accept",
+     "Renunt",
+     "Selectie nume",
+     " Tip selectie",
+     " Regiunea ",
+     " Limba ",
+     {"Pe regiuni", " Toate ", " Silabă"},
+     " Caută ",
+     " Apăsati după ce ati introdus silaba căutată",
+     "Nu există nici o localitate!",
+     "Segmentul cerut apare în mai mult de ",
+     " denumiri.",
+     "Lista contine numai primele ",
+     "."},
+    {"Helység",
+     "Elfogadom",
+     "Mégsem",
+     "Kiválasztás név szerint",
+     " Kiválasztás tipusa ",
+     " Régió ",
+     " Nyelv ",
+     {"Régiónként", " Összes ", " Szótag "},
+     " Keres ",
+     " A szótag beírása után kattinston erre",
+     "Nincs ilyen helység!",
+     "A kért szótag több mint ",
+     " településnévben elôfordul.",
+     "A lista csak az elsô ",
+     "-t tartalmazza."},
+    {"Ort",
+     "OK",
+     "Abbrechen",
+     "Auswahl-Ort",
+     " Auswahl-Typ",
+     " Region ",
+     " Sprache ",
+     {"Regional", " Gesamt ", " Wort "},
+     " Suche ",
+     " Nach angabe des Wortes klicken Sie da",
+     "Keine Ortschaft gefunden!",
+     "Gesuchtes Wort kommt in mehr als ",
+     " Ortschaftsnamen vor.",
+     "Die Liste beinhaltet die ersten ",
+     "."},
+    {"Miesto",
+     "Prijem",
+     "Nie",
+     "Vyber podla mien",
+     " Typ vyberu",
+     " Regióny",
+     " Jazyk",
+     {"Podla regiónov", " Celkom", " Slovo"},
+     " Hlada",
+     " Po napísaní slova klepnite na",
+     "Neexistuje takéto miesto!",
+     "Vybrané slovo sa vyskytuje vo viac ako ",
+     " menách usadlostí.",
+     "Zoznam obsahuje len prvych ",
+     "."},
+};
+
+std::string Cp1250(const char* utf8) { return QStringToCp1250(QString::fromUtf8(utf8)); }
+
+std::string FirstChars(std::string_view text, size_t n) { return std::string(text.substr(0, n)); }
+
+}  // namespace
+
+THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QWidget* parent)
+    : QDialog(parent), map_(map), services_(services), search_(map, services.ProgramDir) {
+  setObjectName("HelysegForm");
+  setFixedSize(560, 420);
+
+  lblBeirt = new QLabel(this);
+  lblBeirt->setObjectName("lblBeirt");
+  lblBeirt->setGeometry(10, 8, 260, 20);
+  lst = new QListWidget(this);
+  lst->setObjectName("lst");
+  lst->setGeometry(10, 30, 260, 300);
+  lst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lst->installEventFilter(this);
+  scr = new QScrollBar(Qt::Vertical, this);
+  scr->setObjectName("scr");
+  scr->setGeometry(254, 30, 16, 300);
+  scr->setSingleStep(1);
+  scr->setPageStep(PlaceSearch::HalfWindow);
+
+  lstSpeciBetuk = new QListWidget(this);
+  lstSpeciBetuk->setObjectName("lstSpeciBetuk");
+  lstSpeciBetuk->setGeometry(10, 336, 120, 76);
+  lstSpeciBetuk->setFlow(QListView::LeftToRight);
+  lstSpeciBetuk->setWrapping(true);
+  lstSpeciBetuk->setGridSize(QSize(36, 18));  // three columns
+  lstMasNyelven = new QListWidget(this);
+  lstMasNyelven->setObjectName("lstMasNyelven");
+  lstMasNyelven->setGeometry(280, 270, 270, 60);
+
+  lblRegio = new QLabel(this);
+  lblRegio->setObjectName("lblRegio");
+  lblRegio->setGeometry(280, 200, 270, 20);
+  lblKod = new QLabel(this);
+  lblKod->setObjectName("lblKod");
+  lblKod->setGeometry(280, 222, 130, 20);
+  lblMegye = new QLabel(this);
+  lblMegye->setObjectName("lblMegye");
+  lblMegye->setGeometry(420, 222, 130, 20);
+
+  radMod = new QGroupBox(this);
+  radMod->setObjectName("radMod");
+  radMod->setGeometry(280, 8, 130, 90);
+  auto* modLayout = new QVBoxLayout(radMod);
+  modGroup_ = new QButtonGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    auto* item = new QRadioButton(radMod);
+    item->setObjectName(QStringLiteral("radMod%1").arg(i));
+    modLayout->addWidget(item);
+    modGroup_->addButton(item, i);
+    radModItems[static_cast<size_t>(i)] = item;
+  }
+  radModItems[0]->setChecked(true);
+  connect(modGroup_, &QButtonGroup::idClicked, this, &THelysegForm::radModClick);
+
+  radOrszag = new QGroupBox(this);
+  radOrszag->setObjectName("radOrszag");
+  radOrszag->setGeometry(420, 8, 130, 186);
+  orszagLayout_ = new QVBoxLayout(radOrszag);
+  orszagGroup_ = new QButtonGroup(this);
+  connect(orszagGroup_, &QButtonGroup::idClicked, this, &THelysegForm::radOrszagClick);
+  radNyelv = new QGroupBox(this);
+  radNyelv->setObjectName("radNyelv");
+  radNyelv->setGeometry(280, 104, 130, 90);
+  nyelvLayout_ = new QVBoxLayout(radNyelv);
+  nyelvGroup_ = new QButtonGroup(this);
+  connect(nyelvGroup_, &QButtonGroup::idClicked, this, &THelysegForm::radNyelvClick);
+
+  edtSzotag = new QLineEdit(this);
+  edtSzotag->setObjectName("edtSzotag");
+  edtSzotag->setGeometry(10, 8, 160, 20);
+  connect(edtSzotag, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // The Central European upper case of the program's texts (Qt would turn ß into SS).
+    const QString upper = Cp1250ToQString(UpperCaseCE(QStringToCp1250(text)));
+    if (upper != text) {
+      const int caret = edtSzotag->cursorPosition();
+      edtSzotag->setText(upper);
+      edtSzotag->setCursorPosition(caret);
+      return;
+    }
+    typedPrefix_ = FirstChars(QStringToCp1250(text), MaxPrefix);
+  });
+  btnSzotag = new QPushButton(this);
+  btnSzotag->setObjectName("btnSzotag");
+  btnSzotag->setGeometry(176, 6, 60, 24);
+  connect(btnSzotag, &QPushButton::clicked, this, &THelysegForm::btnSzotagClick);
+  lblHanySzotag = new QLabel(this);
+  lblHanySzotag->setObjectName("lblHanySzotag");
+  lblHanySzotag->setGeometry(240, 8, 30, 20);
+
+  btnOk = new QPushButton(this);
+  btnOk->setObjectName("btnOk");
+  btnOk->setGeometry(360, 380, 90, 28);
+  btnOk->setAutoDefault(false);
+  connect(btnOk, &QPushButton::clicked, this, &THelysegForm::btnOkClick);
+  btnCancel = new QPushButton(this);
+  btnCancel->setObjectName("btnCancel");
+  btnCancel->setGeometry(460, 380, 90, 28);
+  btnCancel->setAutoDefault(false);
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  connect(lst, &QListWidget::currentRowChanged, this, [this](int) { ShowDetails(); });
+  connect(lst, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { btnOkClick(); });
+  connect(lstSpeciBetuk, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { lstSpeciBetukClick(lstSpeciBetuk->row(item)); });
+  connect(scr, &QScrollBar::actionTriggered, this, &THelysegForm::ScrollAction);
+  connect(scr, &QScrollBar::sliderReleased, this, [this] {
+    FillList();
+    ShowDetails();
+  });
+
+  // Every control but the scroll bar shows the Central European face.
+  const QString face = Cp1250ToQString(CeFontName);
+  for (QWidget* child : findChildren<QWidget*>()) {
+    if (child == scr) continue;
+    QFont font = child->font();
+    font.setFamily(face);
+    child->setFont(font);
+  }
+  ApplyLanguage();
+}
+
+THelysegForm::~THelysegForm() { search_.CloseAll(); }
+
+void THelysegForm::ApplyLanguage() {
+  int language = map_.UiLanguage == 4 ? 1 : map_.UiLanguage;
+  if (language < 0 || language > 3) return;
+  const HelysegTexts& t = Texts[language];
+  setWindowTitle(QString::fromUtf8(t.Caption));
+  btnOk->setText(QString::fromUtf8(t.Ok));
+  btnCancel->setText(QString::fromUtf8(t.Cancel));
+  promptText_ = Cp1250(t.Prompt);
+  radMod->setTitle(QString::fromUtf8(t.ModCaption));
+  radOrszag->setTitle(QString::fromUtf8(t.OrszagCaption));
+  radNyelv->setTitle(QString::fromUtf8(t.NyelvCaption));
+  for (size_t i = 0; i < 3; ++i) radModItems[i]->setText(QString::fromUtf8(t.ModItems[i]));
+  btnSzotag->setText(QString::fromUtf8(t.SzotagButton));
+  btnSzotag->setToolTip(QString::fromUtf8(t.SzotagHint));
+  msgNoPlace_ = Cp1250(t.NoPlace);
+  const std::string n = std::to_string(PlaceSearch::HitLimit);
+  msgTooManyHits_ =
+      Cp1250(t.TooManyBefore) + n + Cp1250(t.TooManyAfter) + "\r\n" + Cp1250(t.ListBefore) + n + Cp1250(t.ListAfter);
+}
+
+void THelysegForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Open();
+}
+
+void THelysegForm::Open() {
+  for (QRadioButton* item : radOrszagItems) {
+    orszagGroup_->removeButton(item);
+    delete item;
+  }
+  radOrszagItems.clear();
+  regionOfItem_.clear();
+
+  int remembered = map_.RegionOfPoint(SelectedPlace);
+  const int r0 = remembered;
+  for (int r = 1; r <= RegionCount; ++r) {
+    if (!map_.Region(r).Shown) continue;
+    auto* item = new QRadioButton(Cp1250ToQString(map_.Region(r).Name), radOrszag);
+    item->setObjectName(QStringLiteral("radOrszag%1").arg(radOrszagItems.size()));
+    orszagLayout_->addWidget(item);
+    orszagGroup_->addButton(item, static_cast<int>(radOrszagItems.size()));
+    radOrszagItems.push_back(item);
+    regionOfItem_.push_back(r);
+    if (r == r0) remembered = static_cast<int>(radOrszagItems.size());
+  }
+  if (!radOrszagItems.empty()) {
+    const int item = std::clamp(remembered - 1, 0, static_cast<int>(radOrszagItems.size()) - 1);
+    radOrszagItems[static_cast<size_t>(item)]->setChecked(true);
+    radOrszagClick(item);
+  }
+
+  ApplyLanguage();
+  lblBeirt->setText(Cp1250ToQString(promptText_));
+  typedPrefix_ = FirstChars(SelectedName, MaxPrefix);
+  if (typedPrefix_.empty()) typedPrefix_ = FirstChars(map_.CentreName, MaxPrefix);
+  search_.OpenAllIndexes();
+  radModItems[1]->setChecked(true);
+  radModClick(1);
+  typedPrefix_.clear();
+}
+
+void THelysegForm::done(int result) {
+  search_.CloseAll();
+  QDialog::done(result);
+}
+
+void THelysegForm::radOrszagClick(int item) {
+  if (item < 0 || item >= static_cast<int>(regionOfItem_.size())) return;
+  const int region = regionOfItem_[static_cast<size_t>(item)];
+  search_.SelectRegion(region);
+  for (QRadioButton* button : radNyelvItems) {
+    nyelvGroup_->removeButton(button);
+    delete button;
+  }
+  radNyelvItems.clear();
+  const TOrszag& r = map_.Region(region);
+  const int languages = std::min<int>(r.LanguageCount, static_cast<int>(r.Languages.size()));
+  for (int k = 1; k <= languages; ++k) {
+    auto* button = new QRadioButton(Cp1250ToQString(r.Language(k).Name), radNyelv);
+    button->setObjectName(QStringLiteral("radNyelv%1").arg(k - 1));
+    nyelvLayout_->addWidget(button);
+    nyelvGroup_->addButton(button, k - 1);
+    radNyelvItems.push_back(button);
+  }
+  if (!radNyelvItems.empty()) {
+    const int selected = std::clamp(static_cast<int>(r.CurrentLanguage) - 1, 0, languages - 1);
+    radNyelvItems[static_cast<size_t>(selected)]->setChecked(true);
+    radNyelvClick(selected);
+  }
+  lst->setFocus();
+}
+
+void THelysegForm::radNyelvClick(int item) {
+  if (!search_.SelectLanguage(item + 1)) return;
+  scr->setMaximum(static_cast<int>(search_.Count()));
+  scr->setPageStep(PlaceSearch::HalfWindow);
+  scr->setValue(0);
+  FillList();
+  ShowDetails();
+  ListSpecialLetters();
+  lst->setFocus();
+}
+
+void THelysegForm::radModClick(int item) {
+  const auto mode = static_cast<PlaceSearchMode>(std::clamp(item, 0, 2));
+  const bool regionMode = mode == PlaceSearchMode::Region;
+  const bool syllableMode = mode == PlaceSearchMode::Syllable;
+  radOrszag->setVisible(regionMode);
+  radNyelv->setVisible(regionMode);
+  lblBeirt->setVisible(!syllableMode);
+  scr->setVisible(!syllableMode);
+  edtSzotag->setVisible(syllableMode);
+  btnSzotag->setVisible(syllableMode);
+  lblHanySzotag->setVisible(syllableMode);
+
+  search_.SetMode(mode);
+  if (regionMode) {
+    radNyelvClick(std::max(0, nyelvGroup_->checkedId()));
+  } else {
+    scr->setMaximum(static_cast<int>(search_.Count()));
+    scr->setPageStep(PlaceSearch::HalfWindow);
+    scr->setValue(0);
+    ListSpecialLetters();
+    if (syllableMode) {
+      lst->clear();
+      rows_.clear();
+      lstMasNyelven->clear();
+    }
+  }
+  FillList();
+  RunPrefixSearch();
+  if (syllableMode)
+    edtSzotag->setFocus();
+  else
+    lst->setFocus();
+}
+
+void THelysegForm::FillList() {
+  if (CurrentMode() == PlaceSearchMode::Syllable) return;
+  const PlaceWindow window = search_.Window(static_cast<size_t>(scr->sliderPosition()), typedPrefix_);
+  rows_ = window.Rows;
+  const QSignalBlocker block(lst);
+  lst->clear();
+  for (const PlaceRow& row : rows_) lst->addItem(Cp1250ToQString(row.Name));
+  if (!rows_.empty()) lst->setCurrentRow(window.Selected);
+}
+
+void THelysegForm::RunPrefixSearch() {
+  if (CurrentMode() == PlaceSearchMode::Syllable || typedPrefix_.empty()) return;
+  typedPrefix_ = UpperCaseCE(typedPrefix_);
+  const auto position = search_.SearchPrefix(typedPrefix_);
+  if (!position) return;  // a failed read leaves the list as it was
+  scr->setValue(static_cast<int>(*position));
+  FillList();
+  ShowDetails();
+}
+
+int THelysegForm::SelectedRow() const {
+  const int row = lst->currentRow();
+  return row >= 0 && row < static_cast<int>(rows_.size()) ? row : -1;
+}
+
+void THelysegForm::SelectRow(int row) {
+  if (row >= 0 && row < lst->count()) lst->setCurrentRow(row);
+}
+
+void THelysegForm::ShowDetails() {
+  const int row = SelectedRow();
+  if (row < 0) return;
+  const PlaceDetails details = search_.Details(rows_[static_cast<size_t>(row)]);
+  lblRegio->setText(Cp1250ToQString(details.RegionName));
+  lblKod->setText(Cp1250ToQString(DosToWinText(details.PostalCode)));
+  lblMegye->setText(Cp1250ToQString(details.CountyCode));
+  lstMasNyelven->clear();
+  for (const std::string& line : details.OtherNames) lstMasNyelven->addItem(Cp1250ToQString(line));
+}
+
+void THelysegForm::ListSpecialLetters() {
+  lstSpeciBetuk->clear();
+  for (const char letter : search_.SpecialLetters()) lstSpeciBetuk->addItem(Cp1250ToQString(std::string(1, letter)));
+}
+
+void THelysegForm::ShowPrompt() { lblBeirt->setText(Cp1250ToQString(promptText_)); }
+
+void THelysegForm::TypeChar(char ch) {
+  if (lst->count() == 0) return;
+  if (ch == '\r') {
+    btnOkClick();
+    return;
+  }
+  if (ch != '\b' && !search_.AcceptsTypedChar(ch)) return;
+  if (ch == '\b') {
+    if (typedPrefix_.size() <= 1) {
+      typedPrefix_.clear();
+      edtSzotag->clear();
+      ShowPrompt();
+      return;
+    }
+    typedPrefix_.pop_back();
+  } else if (typedPrefix_.size() < MaxPrefix) {
+    typedPrefix_ += ch;
+  }
+  if (CurrentMode() == PlaceSearchMode::Syllable) {
+    edtSzotag->setText(Cp1250ToQString(typedPrefix_));
+  } else {
+    RunPrefixSearch();
+    lblBeirt->setText(Cp1250ToQString(typedPrefix_));
+  }
+  ShowDetails();
+}
+
+void THelysegForm::lstSpeciBetukClick(int row) {
+  if (row < 0 || row >= lstSpeciBetuk->count()) return;
+  const std::string letter = QStringToCp1250(lstSpeciBetuk->item(row)->text());
+  if (letter.empty()) return;
+  if (typedPrefix_.size() < MaxPrefix) typedPrefix_ += UpCaseCE(letter[0]);
+  if (CurrentMode() == PlaceSearchMode::Syllable) {
+    edtSzotag->setText(Cp1250ToQString(typedPrefix_));
+    edtSzotag->setFocus();
+    edtSzotag->setCursorPosition(static_cast<int>(edtSzotag->text().size()));
+  } else {
+    RunPrefixSearch();
+    lblBeirt->setText(Cp1250ToQString(typedPrefix_));
+    lst->setFocus();
+  }
+}
+
+void THelysegForm::btnSzotagClick() {
+  const std::string syllable = QStringToCp1250(edtSzotag->text());
+  if (syllable.empty()) return;
+  if (services_.Cursor) services_.Cursor->Set(CursorId::HourGlass);
+  {
+    const QSignalBlocker block(lst);
+    lst->clear();
+  }
+  rows_.clear();
+  const SyllableHits hits = search_.SearchSyllable(UpperCaseCE(syllable));
+  rows_ = hits.Rows;
+  {
+    const QSignalBlocker block(lst);
+    for (const PlaceRow& row : rows_) lst->addItem(Cp1250ToQString(row.Name));
+  }
+  if (hits.TooMany && services_.Messages) services_.Messages->ShowMessage(MessageKind::Information, msgTooManyHits_);
+  if (services_.Cursor) services_.Cursor->Set(CursorId::Default);
+  lblHanySzotag->setText(QString::number(rows_.size()));
+  if (!rows_.empty()) {
+    {
+      const QSignalBlocker block(lst);
+      lst->setCurrentRow(0);
+    }
+    ShowDetails();
+  } else if (services_.Messages) {
+    services_.Messages->ShowMessage(MessageKind::Information, msgNoPlace_);
+  }
+}
+
+void THelysegForm::btnOkClick() {
+  const int row = SelectedRow();
+  if (row < 0) return;  // nothing to choose: the dialog stays open
+  const PlaceRow& chosen = rows_[static_cast<size_t>(row)];
+  const auto point = search_.PointOf(chosen);
+  if (!point) return;  // a settlement without a map point cannot be chosen
+  SelectedPlace = *point;
+  SelectedName = chosen.Name;
+  accept();
+}
+
+void THelysegForm::ScrollAction(int action) {
+  if (CurrentMode() == PlaceSearchMode::Syllable) return;
+  const int p = scr->sliderPosition();
+  const int last = lst->count() - 1;
+  const int row = lst->currentRow();
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+      if (row == 0 && p != 0)
+        FillList();
+      else if (row > 0)
+        SelectRow(row - 1);
+      break;
+    case QAbstractSlider::SliderSingleStepAdd:
+      if (row == last && p != scr->maximum())
+        FillList();
+      else if (row != last && p != scr->maximum() - PlaceSearch::HalfWindow)
+        SelectRow(row + 1);
+      break;
+    case QAbstractSlider::SliderPageStepSub:
+    case QAbstractSlider::SliderPageStepAdd: FillList(); break;
+    default: return;
+  }
+  ShowDetails();
+}
+
+// Page Up, Page Down, Up and Down move the scroll position; true when the key was one of them.
+bool THelysegForm::NavigationKey(int key) {
+  if (lst->count() == 0) return false;
+  const int p = scr->value();
+  const int max = scr->maximum();
+  const int step = PlaceSearch::HitLimit;
+  const int last = lst->count() - 1;
+  switch (key) {
+    case Qt::Key_PageUp:
+      if (p - step > 0) {
+        scr->setValue(p - step);
+        FillList();
+      } else {
+        // Refilled as well, so row 0 is the index's first name and not only the window's.
+        scr->setValue(0);
+        FillList();
+        SelectRow(0);
+      }
+      return true;
+    case Qt::Key_PageDown:
+      if (p + step < max) {
+        scr->setValue(p + step);
+        FillList();
+      } else {
+        // Refilled as well, so the last row is the index's last name and not only the window's.
+        scr->setValue(max);
+        FillList();
+        SelectRow(lst->count() - 1);
+      }
+      return true;
+    case Qt::Key_Up:
+      scr->setValue(std::max(0, p - 1));
+      if (lst->currentRow() == 0 && scr->value() != 0) FillList();
+      return true;
+    case Qt::Key_Down:
+      scr->setValue(std::min(max, p + 1));
+      if (lst->currentRow() == last && scr->value() != max) FillList();
+      return true;
+    default: return false;
+  }
+}
+
+bool THelysegForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != lst || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (NavigationKey(key->key())) {
+    // Up and Down then move the list's selection as usual (the details follow the selection).
+    // The page keys have placed the selection themselves: the list's own page step, which
+    // depends on how many rows the box shows, is not added on top.
+    const bool pageKey = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
+    if (pageKey) ShowDetails();
+    return pageKey;
+  }
+  QString text = key->text();
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) text = QStringLiteral("\r");
+  if (key->key() == Qt::Key_Backspace) text = QStringLiteral("\b");
+  if (text.isEmpty()) return false;
+  const std::string bytes = QStringToCp1250(text);
+  if (!bytes.empty()) TypeChar(bytes[0]);
+  return true;  // every character is swallowed
+}
+
+void THelysegForm::mousePressEvent(QMouseEvent* event) {
+  QDialog::mousePressEvent(event);
+  lst->setFocus();
+}

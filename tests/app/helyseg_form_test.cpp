@@ -1,0 +1,192 @@
+#include "app/helyseg_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <functional>
+#include <string>
+
+#include "engine/ce_text.h"
+#include "engine/datafiles/cp1250_unicode.h"
+#include "platform/win/cp1250_qstring.h"
+#include "platform/win/dialog_runner.h"
+#include "platform/win/message_service.h"
+#include "platform/win/screen_cursor.h"
+#include "tests/app/place_world.h"
+
+namespace {
+
+struct HelysegWorld : PlaceWorld {
+  ScriptedDialogRunner Dialogs;
+  ScriptedMessageService Messages;
+  RecordingScreenCursor Cursor;
+  AppServices Services;
+
+  HelysegWorld() {
+    Services.Dialogs = &Dialogs;
+    Services.Messages = &Messages;
+    Services.Cursor = &Cursor;
+    Services.ProgramDir = Dir.Path().string() + "/";
+  }
+
+  // Runs the dialog with one scripted step on the open form (more steps while it stays open).
+  int Run(THelysegForm& form, std::function<void(THelysegForm&)> step) {
+    Dialogs.Add([step](QDialog& d) { step(static_cast<THelysegForm&>(d)); });
+    return Dialogs.Run(form);
+  }
+};
+
+void PressKey(QWidget* widget, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+}
+
+std::string CurrentText(const QListWidget* list) {
+  const QListWidgetItem* item = list->currentItem();
+  return item ? TrimTrailingSpaces(QStringToCp1250(item->text())) : "<none>";
+}
+
+}  // namespace
+
+TEST(HelysegForm, OpensInAllRegionsModeAtTheNameAndReturnsTheChoice) {
+  HelysegWorld world;
+  THelysegForm form(world.Map, world.Services);
+  form.SelectedPlace = 0;
+  form.SelectedName = "Tor";
+  std::string listedRow;
+  const int result = world.Run(form, [&](THelysegForm& f) {
+    EXPECT_TRUE(f.radModItems[1]->isChecked());
+    EXPECT_FALSE(f.radOrszag->isVisibleTo(&f));
+    EXPECT_TRUE(f.lblBeirt->isVisibleTo(&f));
+    EXPECT_EQ(f.TypedPrefix(), "") << "the starting prefix is used once";
+    EXPECT_EQ(CurrentText(f.lst), "Torda");
+    EXPECT_EQ(QStringToCp1250(f.lblBeirt->text()), Utf8ToCp1250("Kiválasztás név szerint"));
+    EXPECT_EQ(f.lblRegio->text(), QStringLiteral("Region 1"));
+    ASSERT_EQ(f.lstMasNyelven->count(), 2);
+    EXPECT_EQ(TrimTrailingSpaces(QStringToCp1250(f.lstMasNyelven->item(0)->text())), "R : Turda");
+    EXPECT_EQ(TrimTrailingSpaces(QStringToCp1250(f.lstMasNyelven->item(1)->text())), "G : Thorenburg");
+    listedRow = QStringToCp1250(f.lst->currentItem()->text());
+    f.btnOk->click();
+  });
+  EXPECT_EQ(result, QDialog::Accepted);
+  EXPECT_EQ(form.SelectedName, listedRow) << "the row as listed, not trimmed";
+  const auto torda = world.Map.Region(1).Base + 2u;  // Turda/Torda is the second point of region 1
+  EXPECT_EQ(form.SelectedPlace, torda);
+}
+
+TEST(HelysegForm, EmptyNameStartsAtTheCentreAndRegionModeUsesTheLanguage) {
+  HelysegWorld world;
+  world.Map.CentreName = "Sib";
+  THelysegForm form(world.Map, world.Services);
+  form.SelectedPlace = world.Map.Region(1).Base + world.ClujPoint;  // preselects region 1
+  world.Run(form, [&](THelysegForm& f) {
+    EXPECT_EQ(CurrentText(f.lst), "Sibiu");
+    f.radModItems[0]->click();
+    EXPECT_TRUE(f.radOrszag->isVisibleTo(&f));
+    EXPECT_EQ(f.Search().SearchRegion(), 1);
+    EXPECT_EQ(f.lst->count(), 4) << "region 1's Romanian names";
+    f.btnCancel->click();
+  });
+
+  // Without a point of a shown region the last region item is chosen.
+  THelysegForm unplaced(world.Map, world.Services);
+  world.Run(unplaced, [&](THelysegForm& f) {
+    EXPECT_EQ(f.Search().SearchRegion(), 2);
+    f.btnCancel->click();
+  });
+}
+
+TEST(HelysegForm, TypingSpecialLettersAndBackspace) {
+  HelysegWorld world;
+  THelysegForm form(world.Map, world.Services);
+  world.Run(form, [&](THelysegForm& f) {
+    f.TypeChar('k');
+    EXPECT_EQ(CurrentText(f.lst), "Klausenburg");
+    f.TypeChar('o');
+    EXPECT_EQ(CurrentText(f.lst), Utf8ToCp1250("Kolozsvár"));
+    EXPECT_EQ(f.lblBeirt->text(), QStringLiteral("KO"));
+    f.TypeChar('\xE1');  // á typed directly: swallowed
+    EXPECT_EQ(f.TypedPrefix(), "KO");
+    f.TypeChar('\b');
+    EXPECT_EQ(CurrentText(f.lst), "Klausenburg");
+    f.TypeChar('\b');
+    EXPECT_EQ(f.TypedPrefix(), "");
+    EXPECT_EQ(CurrentText(f.lst), "Klausenburg") << "clearing the prefix does not move the list";
+    EXPECT_EQ(QStringToCp1250(f.lblBeirt->text()), Utf8ToCp1250("Kiválasztás név szerint"));
+
+    const auto letters = f.lstSpeciBetuk->findItems(QString::fromUtf8("á"), Qt::MatchExactly);
+    ASSERT_EQ(letters.size(), 1);
+    f.lstSpeciBetukClick(f.lstSpeciBetuk->row(letters.front()));
+    EXPECT_EQ(f.TypedPrefix(), "\xC1");
+    f.btnCancel->click();
+  });
+}
+
+TEST(HelysegForm, SyllableSearchAndOkRefusedWithNothingSelected) {
+  HelysegWorld world;
+  THelysegForm form(world.Map, world.Services);
+  form.SelectedPlace = 7;
+  form.SelectedName = "Old";
+  bool stayedOpen = false;
+  const int result = world.Run(form, [&](THelysegForm& f) {
+    f.radModItems[2]->click();
+    EXPECT_EQ(f.lst->count(), 0);
+    f.edtSzotag->setText(QStringLiteral("xyz"));
+    EXPECT_EQ(f.edtSzotag->text(), QStringLiteral("XYZ")) << "upper case only";
+    f.edtSzotag->setText(QString::fromUtf8("straße"));
+    EXPECT_EQ(f.edtSzotag->text(), QString::fromUtf8("STRAßE")) << "the program's own upper case: ß stays";
+    f.edtSzotag->setText(QStringLiteral("XYZ"));
+    f.btnSzotag->click();
+    EXPECT_EQ(f.lblHanySzotag->text(), QStringLiteral("0"));
+    f.btnOk->click();
+    stayedOpen = f.isVisible();
+    f.edtSzotag->setText(QStringLiteral("ENB"));
+    f.btnSzotag->click();
+    EXPECT_EQ(f.lblHanySzotag->text(), QStringLiteral("2"));
+    EXPECT_EQ(CurrentText(f.lst), "Klausenburg");
+    f.btnCancel->click();
+  });
+  EXPECT_TRUE(stayedOpen) << "OK with an empty list is refused";
+  EXPECT_EQ(result, QDialog::Rejected);
+  EXPECT_EQ(form.SelectedPlace, 7);
+  EXPECT_EQ(form.SelectedName, "Old");
+  ASSERT_EQ(world.Messages.Messages.size(), 1u);
+  EXPECT_EQ(world.Messages.Messages[0].Text, Utf8ToCp1250("Nincs ilyen helység!"));
+  EXPECT_EQ(world.Cursor.Current(), CursorId::Default);
+}
+
+TEST(HelysegForm, PageKeysMoveTheWindowAndStopAtTheEnds) {
+  HelysegWorld world;
+  PlaceWorld numbered(300);
+  world.Services.ProgramDir = numbered.Dir.Path().string() + "/";
+  THelysegForm regionForm(numbered.Map, world.Services);
+  regionForm.SelectedPlace = numbered.Map.Region(4).Base + 1u;
+  world.Run(regionForm, [&](THelysegForm& f) {
+    f.radModItems[0]->click();
+    ASSERT_EQ(f.Search().SearchRegion(), 4);
+    EXPECT_EQ(f.scr->maximum(), 300);
+    PressKey(f.lst, Qt::Key_PageDown);
+    EXPECT_EQ(f.scr->value(), 100);
+    EXPECT_EQ(f.lst->count(), 101);
+    EXPECT_EQ(CurrentText(f.lst), "A099") << "the row of the record before the position";
+    PressKey(f.lst, Qt::Key_PageDown);
+    PressKey(f.lst, Qt::Key_PageDown);
+    EXPECT_EQ(f.scr->value(), 300) << "near the end the bar goes to its maximum";
+    EXPECT_EQ(CurrentText(f.lst), "A299") << "and the last row is selected";
+    PressKey(f.lst, Qt::Key_PageUp);
+    PressKey(f.lst, Qt::Key_PageUp);
+    PressKey(f.lst, Qt::Key_PageUp);
+    PressKey(f.lst, Qt::Key_PageUp);
+    EXPECT_EQ(f.scr->value(), 0);
+    EXPECT_EQ(CurrentText(f.lst), "A000");
+    f.btnCancel->click();
+  });
+}
