@@ -17,7 +17,3 @@ void TFloatingWindow::closeEvent(QCloseEvent* event) {
 TToolsForm::TToolsForm(QWidget* owner) : TFloatingWindow(owner, "ToolsForm", {60, 120}) {}
 
 THolForm::THolForm(QWidget* owner) : TFloatingWindow(owner, "HolForm", {200, 140}) {}
-
-TUtvonalForm::TUtvonalForm(QWidget* owner) : TFloatingWindow(owner, "UtvonalForm", {420, 300}) {}
-
-TStatisztForm::TStatisztForm(QWidget* owner) : TFloatingWindow(owner, "StatisztForm", {320, 200}) {}

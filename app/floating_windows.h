@@ -48,16 +48,6 @@ class THolForm : public TFloatingWindow, public SearchDisplay {
   void SearchDisplayEnd() override {}
 };
 
-class TUtvonalForm : public TFloatingWindow {
-  Q_OBJECT
-
- public:
-  explicit TUtvonalForm(QWidget* owner);
-};
-
-class TStatisztForm : public TFloatingWindow {
-  Q_OBJECT
-
- public:
-  explicit TStatisztForm(QWidget* owner);
-};
+// The route list and statistics windows have their own units.
+#include "app/statiszt_form.h"  // IWYU pragma: export
+#include "app/utvonal_form.h"   // IWYU pragma: export
