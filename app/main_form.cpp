@@ -13,6 +13,7 @@
 #include "app/app_title.h"
 #include "app/floating_windows.h"
 #include "app/szoveg_form.h"
+#include "app/waypoints_dialog.h"
 #include "engine/common.h"
 #include "platform/win/cp1250_qstring.h"
 
@@ -79,6 +80,7 @@ TMainForm::TMainForm(const AppServices& services) : services_(Checked(services))
   MapControl->RouteUi = this;
   MapControl->Panels = this;
   MapControl->PopupMenu = mnuLokal;
+  MapControl->WaypointsDialog = new WaypointsDialog(*MapControl, services_, MapControl);
   MapControl->DecimalSeparator = services_.DecimalSeparator;
   ProgramDir = services_.ProgramDir;
   if (!ProgramDir.empty() && ProgramDir.back() != '/') ProgramDir += '/';

@@ -1,0 +1,348 @@
+#include "app/utipontok_form.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <utility>
+
+#include "app/helyseg_form.h"
+#include "engine/common.h"
+#include "engine/map_engine.h"
+#include "platform/win/cp1250_qstring.h"
+
+namespace {
+
+// The dialog's texts per user-interface language 0 Romanian, 1 Hungarian, 2 German, 3 Slovak
+// (UTF-8 here; the widgets take them as Unicode, the message boxes as code page 1250). The
+// blanks inside the button captions are the program's own.
+struct UtiPontokTexts {
+  const char* Caption;
+  const char* Label2;
+  const char* Ok;
+  const char* Cancel;
+  const char* UjPont;
+  const char* TorolPont;
+  const char* TorolMind;
+  const char* UtKezdet;
+  const char* UtiCel;
+  const char* Allitas;
+  const char* TipusCaption;
+  const char* TipusItems[3];
+  const char* SamePoints;
+  const char* MaxPointsFirst;  // the message's two lines
+  const char* MaxPointsSecond;
+};
+
+const UtiPontokTexts Texts[4] = {
+    {"Setarea itinerarului",
+     "Puncte intermediare",
+     "Accept",
+     "Renunt",
+     "Nou",
+     "Sterge ",
+     "Sterge toate",
+     "Punct initial",
+     "Punct final",
+     "Medii",
+     " Tip itinerar ",
+     {"Cel mai scurt", "Cel mai rapid", "Cel mai ieftin"},
+     "Două puncte consecutive coincid !",
+     "Maxim 10 puncte intermediare",
+     "pot fi folosite."},
+    {"Uticélok beállítása",
+     "Közbeesô pontok",
+     "Elfogadom",
+     "Mégsem",
+     "   Új      ",
+     "  Töröl",
+     "Töröl Mind",
+     "Kezdôpont",
+     "Végpont",
+     "Átlagok",
+     " Útvonal tipus ",
+     {"Legrövidebb", "Leggyorsabb", "Legolcsóbb"},
+     "Két egymást követô pont azonos !",
+     "Sajnálom, csak 10 közbeesô pontot ",
+     "lehet használni."},
+    {"Angabe der Routenpunkte",
+     "Routenpunkte",
+     "OK",
+     "Abbrechen",
+     "   Neu      ",
+     "  Löschen",
+     "Alle löschen",
+     "Startort",
+     "Zielort",
+     "Durchschnitte",
+     " Routen-Typ ",
+     {"Kürzeste", "Schnellste", "Billigste"},
+     "Zwei gleiche Punkte!",
+     "Leider kann man nur 10 ",
+     "Zwischenpunkte verwenden."},
+    // The Slovak message on too many points is one line. The fastest item is ours, spelt like
+    // its two neighbours.
+    {"Nastavenie cielov",
+     "Body medzi cielmi",
+     "Prijem",
+     "Nie",
+     "   Nové  ",
+     "  Vymaz",
+     "Vymaz-vsetko",
+     "Startovaci bod",
+     "Konecny bod",
+     "Priemery",
+     " Trasa typ ",
+     {"Najkratsí", "Najrýchlejsí", "Najlacnejsí"},
+     "!",
+     "Body medzi < 10 !",
+     nullptr},
+};
+
+std::string Cp1250(const char* utf8) { return QStringToCp1250(QString::fromUtf8(utf8)); }
+
+QPushButton* MakeButton(QWidget* parent, const char* name, int x, int y, int w, int h) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(x, y, w, h);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TUtiPontokForm::TUtiPontokForm(const MapEngine& map, const AppServices& services, QWidget* parent)
+    : QDialog(parent), map_(map), services_(services) {
+  setObjectName("UtiPontokForm");
+  setFixedSize(470, 390);
+
+  radTipus = new QGroupBox(this);
+  radTipus->setObjectName("radTipus");
+  radTipus->setGeometry(10, 8, 450, 50);
+  auto* tipusLayout = new QHBoxLayout(radTipus);  // three items in three columns
+  tipusGroup_ = new QButtonGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    auto* item = new QRadioButton(radTipus);
+    item->setObjectName(QStringLiteral("radTipus%1").arg(i));
+    tipusLayout->addWidget(item);
+    tipusGroup_->addButton(item, i);
+    radTipusItems[static_cast<size_t>(i)] = item;
+  }
+
+  edtKezdoPont = new QLineEdit(this);
+  edtKezdoPont->setObjectName("edtKezdoPont");
+  edtKezdoPont->setGeometry(10, 70, 300, 24);
+  edtKezdoPont->setReadOnly(true);
+  btnUtKezdet = MakeButton(this, "btnUtKezdet", 320, 68, 140, 28);
+
+  Label2 = new QLabel(this);
+  Label2->setObjectName("Label2");
+  Label2->setGeometry(10, 104, 300, 20);
+  lstPontok = new QListWidget(this);
+  lstPontok->setObjectName("lstPontok");
+  lstPontok->setGeometry(10, 126, 270, 180);
+  Label2->setBuddy(lstPontok);
+  btnFel = MakeButton(this, "btnFel", 286, 150, 24, 28);
+  btnFel->setText(QStringLiteral("\u25B2"));
+  btnLe = MakeButton(this, "btnLe", 286, 230, 24, 28);
+  btnLe->setText(QStringLiteral("\u25BC"));
+  btnUjPont = MakeButton(this, "btnUjPont", 320, 126, 140, 28);
+  btnTorolPont = MakeButton(this, "btnTorolPont", 320, 160, 140, 28);
+  btnTorolMind = MakeButton(this, "btnTorolMind", 320, 194, 140, 28);
+  btnAllitas = MakeButton(this, "btnAllitas", 320, 278, 140, 28);
+
+  edtVegPont = new QLineEdit(this);
+  edtVegPont->setObjectName("edtVegPont");
+  edtVegPont->setGeometry(10, 316, 300, 24);
+  edtVegPont->setReadOnly(true);
+  btnUtiCel = MakeButton(this, "btnUtiCel", 320, 314, 140, 28);
+
+  btnOK = MakeButton(this, "btnOK", 220, 352, 115, 30);
+  btnCancel = MakeButton(this, "btnCancel", 345, 352, 115, 30);
+
+  connect(btnUtKezdet, &QPushButton::clicked, this, &TUtiPontokForm::btnUtKezdetClick);
+  connect(btnUtiCel, &QPushButton::clicked, this, &TUtiPontokForm::btnUtiCelClick);
+  connect(btnUjPont, &QPushButton::clicked, this, &TUtiPontokForm::btnUjPontClick);
+  connect(btnTorolPont, &QPushButton::clicked, this, &TUtiPontokForm::btnTorolPontClick);
+  connect(btnTorolMind, &QPushButton::clicked, this, &TUtiPontokForm::btnTorolMindClick);
+  connect(btnFel, &QPushButton::clicked, this, &TUtiPontokForm::btnFelClick);
+  connect(btnLe, &QPushButton::clicked, this, &TUtiPontokForm::btnLeClick);
+  connect(btnAllitas, &QPushButton::clicked, this, &TUtiPontokForm::btnAllitasClick);
+  // OK carries the OK result; the closing handler runs btnOKClick's check on it.
+  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btnCancel, &QPushButton::clicked, this, [this] {
+    btnCancelClick();
+    reject();
+  });
+
+  const QString face = Cp1250ToQString(CeFontName);
+  for (QWidget* control : std::initializer_list<QWidget*>{edtKezdoPont, lstPontok, edtVegPont}) {
+    QFont font = control->font();
+    font.setFamily(face);
+    control->setFont(font);
+  }
+  ApplyLanguage();
+}
+
+TUtiPontokForm::~TUtiPontokForm() = default;
+
+void TUtiPontokForm::ApplyLanguage() {
+  const int language = map_.UiLanguage == 4 ? 1 : map_.UiLanguage;
+  if (language < 0 || language > 3) return;
+  const UtiPontokTexts& t = Texts[language];
+  setWindowTitle(QString::fromUtf8(t.Caption));
+  Label2->setText(QString::fromUtf8(t.Label2));
+  btnOK->setText(QString::fromUtf8(t.Ok));
+  btnCancel->setText(QString::fromUtf8(t.Cancel));
+  btnUjPont->setText(QString::fromUtf8(t.UjPont));
+  btnTorolPont->setText(QString::fromUtf8(t.TorolPont));
+  btnTorolMind->setText(QString::fromUtf8(t.TorolMind));
+  btnUtKezdet->setText(QString::fromUtf8(t.UtKezdet));
+  btnUtiCel->setText(QString::fromUtf8(t.UtiCel));
+  btnAllitas->setText(QString::fromUtf8(t.Allitas));
+  radTipus->setTitle(QString::fromUtf8(t.TipusCaption));
+  for (size_t i = 0; i < 3; ++i) radTipusItems[i]->setText(QString::fromUtf8(t.TipusItems[i]));
+  msgSamePoints_ = Cp1250(t.SamePoints);
+  msgMaxPoints_ = Cp1250(t.MaxPointsFirst);
+  if (t.MaxPointsSecond) msgMaxPoints_ += "\r\n" + Cp1250(t.MaxPointsSecond);
+}
+
+void TUtiPontokForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (activated_) return;
+  activated_ = true;
+  FormActivate();
+}
+
+void TUtiPontokForm::FormActivate() {
+  ApplyLanguage();
+  const int mode = map_.Matrix.Mode <= 2 ? static_cast<int>(map_.Matrix.Mode) : 0;
+  radTipusItems[static_cast<size_t>(mode)]->setChecked(true);
+}
+
+int TUtiPontokForm::RouteType() const {
+  const int id = tipusGroup_->checkedId();
+  return id >= 0 && id <= 2 ? id : 0;
+}
+
+bool TUtiPontokForm::ChoosePlace(GlobalPoint& point, QLineEdit* edit) {
+  THelysegForm search(map_, services_, this);
+  search.SelectedPlace = point;
+  search.SelectedName = QStringToCp1250(edit->text());
+  // A place without a point could not be searched to: it is not taken.
+  if (services_.Dialogs->Run(search) != QDialog::Accepted || search.SelectedPlace == 0) return false;
+  edit->setText(Cp1250ToQString(search.SelectedName));
+  point = search.SelectedPlace;
+  return true;
+}
+
+void TUtiPontokForm::btnUtKezdetClick() { ChoosePlace(StartPoint, edtKezdoPont); }
+
+void TUtiPontokForm::btnUtiCelClick() { ChoosePlace(EndPoint, edtVegPont); }
+
+bool TUtiPontokForm::AppendWaypoint(GlobalPoint place, const std::string& name) {
+  if (WaypointCount >= MaxWaypoints || place == 0) return false;
+  lstPontok->addItem(Cp1250ToQString(name));
+  Waypoints[static_cast<size_t>(WaypointCount)] = place;
+  ++WaypointCount;
+  return true;
+}
+
+void TUtiPontokForm::btnUjPontClick() {
+  bool limitHit = false;
+  {
+    THelysegForm search(map_, services_, this);
+    // The limit is tested only once a place has been chosen.
+    if (services_.Dialogs->Run(search) == QDialog::Accepted) {
+      if (WaypointCount >= MaxWaypoints) {
+        limitHit = true;
+        services_.Messages->ShowMessage(MessageKind::Error, msgMaxPoints_);
+      } else {
+        AppendWaypoint(search.SelectedPlace, search.SelectedName);
+      }
+    }
+  }
+  if (!limitHit && lstPontok->count() > 0) lstPontok->setCurrentRow(lstPontok->count() - 1);
+}
+
+int TUtiPontokForm::SelectedRow() const {
+  const int row = lstPontok->currentRow();
+  return row >= 0 && row < WaypointCount ? row : -1;
+}
+
+void TUtiPontokForm::btnTorolPontClick() {
+  const int row = SelectedRow();
+  if (row < 0) return;
+  delete lstPontok->takeItem(row);
+  for (int k = row; k + 1 < WaypointCount; ++k)
+    Waypoints[static_cast<size_t>(k)] = Waypoints[static_cast<size_t>(k + 1)];
+  --WaypointCount;
+  Waypoints[static_cast<size_t>(WaypointCount)] = 0;
+  lstPontok->setCurrentRow(-1);  // as the old list box: no row is selected after a delete
+}
+
+void TUtiPontokForm::btnTorolMindClick() {
+  lstPontok->clear();
+  WaypointCount = 0;
+  Waypoints.fill(0);
+}
+
+void TUtiPontokForm::SwapWaypoints(int row) {
+  std::swap(Waypoints[static_cast<size_t>(row)], Waypoints[static_cast<size_t>(row + 1)]);
+  const QString upper = lstPontok->item(row)->text();
+  lstPontok->item(row)->setText(lstPontok->item(row + 1)->text());
+  lstPontok->item(row + 1)->setText(upper);
+}
+
+void TUtiPontokForm::btnFelClick() {
+  const int row = SelectedRow();
+  if (WaypointCount == 0 || row <= 0) return;
+  SwapWaypoints(row - 1);
+  lstPontok->setCurrentRow(row - 1);
+}
+
+void TUtiPontokForm::btnLeClick() {
+  const int row = SelectedRow();
+  if (WaypointCount == 0 || row < 0 || row + 1 >= WaypointCount) return;
+  SwapWaypoints(row);
+  lstPontok->setCurrentRow(row + 1);
+}
+
+void TUtiPontokForm::btnAllitasClick() {
+  // NOT YET WIRED: the averages page of the settings dialog opens here once that dialog exists
+  // in this tree (working copy of the live settings, narrowed to its notebook, save, load and
+  // preview hidden, page 3; the copy goes back on OK). Until then the button does nothing.
+}
+
+bool TUtiPontokForm::CheckInvalid() const {
+  if (edtVegPont->text().isEmpty() || edtKezdoPont->text().isEmpty()) return true;
+  // A name without a point cannot be routed to.
+  if (StartPoint == 0 || EndPoint == 0) return true;
+  if (WaypointCount == 0) return StartPoint == EndPoint;
+  if (Waypoints[0] == StartPoint || Waypoints[static_cast<size_t>(WaypointCount - 1)] == EndPoint) return true;
+  for (int k = 0; k + 1 < WaypointCount; ++k)
+    if (Waypoints[static_cast<size_t>(k)] == Waypoints[static_cast<size_t>(k + 1)]) return true;
+  return false;
+}
+
+void TUtiPontokForm::btnOKClick() {
+  OkPressed = true;
+  Invalid = CheckInvalid();
+}
+
+void TUtiPontokForm::btnCancelClick() { OkPressed = false; }
+
+void TUtiPontokForm::done(int result) {
+  // Whatever accepts the dialog, the route is checked as OK checks it.
+  if (result == QDialog::Accepted) btnOKClick();
+  if (result == QDialog::Accepted && Invalid) {
+    services_.Messages->ShowMessage(MessageKind::Error, msgSamePoints_);
+    return;  // stays open with its contents
+  }
+  activated_ = false;
+  QDialog::done(result);
+}
