@@ -1,0 +1,194 @@
+// The map browser by scripted keys on the place-name data set (name_fixture.h): zooming in and
+// back out through the stack of views, the settlement nearest to the cursor, the name search
+// moving the view, the results of Esc, Enter and Tab, and the panels under the name search
+// coming back exactly.
+#include "dos/map_browser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dos/key_bars.h"
+#include "dos/main_loop.h"
+#include "dos/map_drawing.h"
+#include "dos/screen_areas.h"
+#include "platform/dos/graphics.h"
+#include "tests/dos/name_fixture.h"
+#include "tests/dos/screen_fixture.h"
+#include "tests/dos/scripted_screen.h"
+
+namespace {
+
+const WorldRectangle WholeFrame{0, 0, WorldFrameWidth, WorldFrameHeight};
+
+TEST(ZoomStack, HoldsTenViewsAndWidensThemBackWithTheirSign) {
+  ZoomStack stack;
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(PushView(stack, {i, i, 100 + i, 100 + i}));
+  EXPECT_FALSE(PushView(stack, {1, 2, 3, 4})) << "an eleventh view must not overflow the stack";
+  EXPECT_EQ(stack.Depth, 10);
+  WorldRectangle r;
+  ASSERT_TRUE(PopView(stack, r));
+  EXPECT_EQ(r, (WorldRectangle{9, 9, 109, 109}));
+
+  ZoomStack negative;
+  PushView(negative, {-40, -80, 11290, 7580});
+  ASSERT_TRUE(PopView(negative, r));
+  EXPECT_EQ(r, (WorldRectangle{-40, -80, 11290, 7580}));
+  EXPECT_FALSE(PopView(negative, r));
+  EXPECT_EQ(r, (WorldRectangle{-40, -80, 11290, 7580})) << "an empty stack leaves the view";
+
+  ZoomStack damaged;  // an inverted view is never shown
+  damaged.Views[0] = {500, 500, 100, 100};
+  damaged.Depth = 1;
+  ASSERT_TRUE(PopView(damaged, r));
+  EXPECT_EQ(r, WholeFrame);
+}
+
+TEST(ZoomStack, PopsUntilAViewShowsThePointAndKeepsItOnTop) {
+  ZoomStack stack;
+  PushView(stack, WholeFrame);
+  PushView(stack, {0, 0, 5000, 4000});
+  PushView(stack, {0, 0, 1000, 1000});
+  WorldRectangle r{0, 0, 500, 500};
+  PopViewUntilVisible(stack, r, 3000, 3000);
+  EXPECT_EQ(r, (WorldRectangle{0, 0, 5000, 4000}));
+  EXPECT_EQ(stack.Depth, 2);
+  PopViewUntilVisible(stack, r, 0, 0);  // on no view's inside: the whole frame
+  EXPECT_EQ(r, WholeFrame);
+  EXPECT_EQ(stack.Depth, 0);
+}
+
+TEST(ZoomedView, HalvesTheViewAroundTheCursorInsideTheFrame) {
+  const ViewportRectangle v{0, 0, 1125, 750};  // 10 MapUnits a pixel
+  struct Case {
+    const char* Name;
+    WorldRectangle From;
+    int X, Y;
+    WorldRectangle To;
+  };
+  const std::vector<Case> cases = {
+      {"around the middle", WholeFrame, 562, 375, {2808, 1875, 8432, 5625}},
+      {"held at the upper left", WholeFrame, 10, 10, {0, 0, 5624, 3750}},
+      {"held at the lower right", WholeFrame, 1120, 745, {11250 - 5624, 3750, 11250, 7500}},
+  };
+  for (const Case& c : cases) {
+    const auto to = ZoomedView(c.From, v, c.X, c.Y);
+    ASSERT_TRUE(to) << c.Name;
+    EXPECT_EQ(*to, c.To) << c.Name;
+  }
+  EXPECT_FALSE(ZoomedView({0, 0, 50, 400}, v, 10, 10)) << "a side of 50 is not zoomed into";
+  EXPECT_TRUE(ZoomedView({0, 0, 51, 51}, v, 10, 10));
+}
+
+class MapBrowserTest : public ScriptedScreenTest {
+ protected:
+  void SetUp() override {
+    ScriptedScreenTest::SetUp();
+    Play("");
+    Program().View.MapViewport = WholeMapViewport();
+    Program().View.WorldRect = WholeFrame;
+    DrawMap(Program().State, Program().View, Program().Colours, 0);
+    RedrawMapKeyBar(Program().State.CurrentUiLanguage, Program().Colours.UiColours);
+  }
+  uint8_t Browse(const std::string& script, bool fullMode = true) {
+    Play(script);
+    return MapBrowse(Program(), fullMode, 0, 0);
+  }
+  DosProgram& Program() { return Names.Program; }
+  // The screen position of a world point on the whole-screen map.
+  std::string MoveTo(int x, int y) {
+    const ScreenPoint s = WorldToScreen(x, y, Program().View.WorldRect, Program().View.MapViewport);
+    return "move " + std::to_string(s.X) + " " + std::to_string(s.Y) + "\n";
+  }
+  PlaceNames Names;  // settlement k at (100 (k + 1), 100 (k + 1)): Abda, Abony, Bak, Cece, ...
+};
+
+TEST_F(MapBrowserTest, EscLeavesAndEnterOrTabGoToTheRoute) {
+  struct Case {
+    const char* Script;
+    uint8_t Result;
+  };
+  for (const Case& c : {Case{"key Esc", BrowseLeft}, Case{"key Enter", BrowseRoute}, Case{"key Tab", BrowseRoute},
+                        Case{"key F5\nkey Esc", BrowseLeft}})
+    EXPECT_EQ(Browse(c.Script), c.Result) << c.Script;
+}
+
+TEST_F(MapBrowserTest, ZoomingInAndOutRestoresTheViewAndNeverOverflows) {
+  const std::string in = MoveTo(8000, 6000) + "key Space\n";  // no settlement there
+  EXPECT_EQ(Browse(in + "byte 0x2B\nbyte 0x2D\nkey Esc"), BrowseLeft);
+  EXPECT_EQ(Program().View.WorldRect, WholeFrame);
+  EXPECT_EQ(Program().Zoom.Depth, 0);
+
+  std::string many;
+  for (int i = 0; i < 14; ++i) many += "byte 0x2B\n";
+  Browse(many + "key Esc");
+  const WorldRectangle& r = Program().View.WorldRect;
+  EXPECT_LE(Program().Zoom.Depth, ZoomStackPlaces);
+  EXPECT_GT(Program().Zoom.Depth, 0);
+  EXPECT_LT(r.X1, r.X2);
+  EXPECT_LT(r.Y1, r.Y2);
+  EXPECT_LE(r.Height(), SmallestZoomSide);
+
+  std::string out;
+  for (int i = 0; i < 14; ++i) out += "byte 0x2D\n";
+  Browse(out + "key Esc");
+  EXPECT_EQ(Program().View.WorldRect, WholeFrame);
+  EXPECT_EQ(Program().Zoom.Depth, 0);
+}
+
+TEST_F(MapBrowserTest, SpaceAndAClickChooseTheNearestSettlement) {
+  Browse(MoveTo(210, 190) + "key Space\nkey Enter");
+  EXPECT_EQ(Program().View.CurrentPoint, (WorldPoint{200, 200}));
+  EXPECT_EQ(Program().State.CurrentRegion, 2);
+
+  const ScreenPoint s = WorldToScreen(500, 500, WholeFrame, WholeMapViewport());
+  Browse(ClickAt(s.X, s.Y) + "key Enter");
+  EXPECT_EQ(Program().View.CurrentPoint, (WorldPoint{500, 500}));
+  EXPECT_EQ(Program().State.CurrentRegion, 3);
+
+  Program().View.CurrentPoint = {};
+  Browse(MoveTo(9000, 7000) + "key Space\nkey Enter");
+  EXPECT_EQ(Program().View.CurrentPoint, (WorldPoint{})) << "nothing within 5000 units: nothing chosen";
+}
+
+TEST_F(MapBrowserTest, TheNameSearchMovesTheViewToThePlace) {
+  // Zoomed in far from Cece, the search pops back to a view that shows it.
+  Browse(MoveTo(9000, 6000) + "byte 0x2B\nkey F6\ntype ce\nkey Enter\nkey Esc");
+  EXPECT_EQ(Program().View.WorldRect, WholeFrame);
+  EXPECT_EQ(Program().Zoom.Depth, 1);
+  EXPECT_EQ(Program().View.CurrentPoint, (WorldPoint{400, 400}));
+  EXPECT_EQ(Program().State.CurrentRegion, 2);
+  EXPECT_GT(CountIn(Screen(), 12, 0, 0, MaxX, MaxY), 0) << "the chosen settlement's dot";
+}
+
+TEST_F(MapBrowserTest, TheNameSearchLeftWithEscPutsThePanelsBack) {
+  const Framebuffer before = Screen();
+  EXPECT_EQ(Browse("key F6\ntype ab\nkey Esc\nkey Esc"), BrowseLeft);
+  EXPECT_EQ(ScreenDifference(before), "");
+  EXPECT_EQ(Program().View.WorldRect, WholeFrame);
+}
+
+TEST_F(MapBrowserTest, SavedPanelsComeBackPixelExact) {
+  Play("");
+  SetViewPort(0, 0, MaxX, MaxY, true);
+  for (int y = 0; y <= MaxY; y += 3)
+    for (int x = (y * 7) % 5; x <= MaxX; x += 5) PutPixel(x, y, (x + y) % 16);
+  const Framebuffer before = Screen();
+  SaveSearchPanels();
+  SetFillStyle(FillStyle::Solid, 9);
+  Bar(0, 0, MaxX, 100);
+  Bar(0, 100, 400, 300);
+  RestoreSearchPanels();
+  for (const ScreenRect& r : {ListBoxRect, StatusLineRect, AccentKeyboardRect, InputRowRect(2)})
+    for (int y = r.Y1; y <= r.Y2; ++y)
+      for (int x = r.X1; x <= r.X2; ++x) ASSERT_EQ(Screen().At(x, y), before.At(x, y)) << x << ", " << y;
+}
+
+TEST_F(MapBrowserTest, BesideTheRouteListTheLanguageAndNameSearchKeysDoNothing) {
+  const Framebuffer before = Screen();
+  EXPECT_EQ(Browse("key F3\nkey F6\nkey Esc", false), BrowseLeft);
+  EXPECT_EQ(ScreenDifference(before), "");
+}
+
+}  // namespace
