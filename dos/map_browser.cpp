@@ -17,6 +17,7 @@
 #include "dos/map_drawing.h"
 #include "dos/mouse.h"
 #include "dos/name_entry.h"
+#include "dos/printing.h"
 #include "dos/route_list.h"
 #include "dos/scratch_screen.h"
 #include "dos/screen_areas.h"
@@ -373,7 +374,16 @@ uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, 
         }
       }
     } else if (key == ScanCode::F9) {
-      // Printing the screen: not available in this build yet; the key does nothing.
+      // A hard copy of the map: the whole viewport in full mode, the map half beside a route.
+      PrinterPort& printer = DosPrinter();
+      if (PrepareToPrint(program, printer)) {
+        MouseHide();
+        if (fullMode)
+          PrintScreenFull(printer, v.Left, v.Top, v.Right, v.Bottom);
+        else
+          PrintScreenHalf(printer, MaxX / 2 - 3, 10, MaxX - 10, MaxY - 10);
+        MouseShow();
+      }
     } else if (key == ScanCode::F1) {
       ShowHelpText(program);
     } else if (key == ScanCode::F7) {

@@ -9,6 +9,7 @@
 #include "dos/info_box.h"
 #include "dos/key_bars.h"
 #include "dos/mouse.h"
+#include "dos/printing.h"
 #include "dos/route_list_text.h"
 #include "dos/screen_areas.h"
 #include "dos/stand_ins.h"
@@ -110,7 +111,8 @@ class ListScreen {
     DrawMarker(highlight_, HighlightOutline, HighlightFill);
   }
 
-  void DrawEntry(int j, int row, bool selected, bool clear) {
+  // fieldX: the left edge of the three 5-column fields (180 on the screen, 183 when printed).
+  void DrawEntry(int j, int row, bool selected, bool clear, int fieldX = 180) {
     if (clear) ViewRouteEntry(row, true);
     if (selected) Highlight(j);
     ViewRouteList(false);
@@ -123,9 +125,9 @@ class ListScreen {
     }
     OutTextXY(3, y + 5, text.substr(0, 25));
     SetColor(TotalColour);
-    OutTextXY(180, y + 5, text.substr(25, 5));
-    OutTextXY(220, y + 5, text.substr(30, 5));
-    OutTextXY(260, y + 5, text.substr(35, 5));
+    OutTextXY(fieldX, y + 5, text.substr(25, 5));
+    OutTextXY(fieldX + 40, y + 5, text.substr(30, 5));
+    OutTextXY(fieldX + 80, y + 5, text.substr(35, 5));
     OutTextXY(3, y + 15, text.substr(40, 25));
     OutTextXY(3, y + 25, text.substr(65, 25));
     OutTextXY(3, y + 35, "-------------------------------------");
@@ -140,6 +142,14 @@ class ListScreen {
     ViewRouteList(true);
     for (int i = 1; i <= PageRows && i <= count && first + i - 1 <= list_.EntryCount; ++i)
       DrawEntry(first + i - 1, i, first + i - 1 == selected, false);
+  }
+
+  // A page for the printer: the list area cleared, entries first .. first + PageRows - 1, none
+  // framed.
+  void DrawPrintedPage(int first) {
+    ViewRouteList(true);
+    for (int i = 1; i <= PageRows && first + i - 1 <= list_.EntryCount; ++i)
+      DrawEntry(first + i - 1, i, false, false, 183);
   }
 
  private:
@@ -445,7 +455,18 @@ int BuildRouteList(DosProgram& program, uint16_t routePointCount) {
         }
         break;
       case ScanCode::F8:
-      case ScanCode::F9: break;  // printing
+        if (PrepareToPrint(program, DosPrinter())) {
+          PrintRouteList(DosPrinter(), a, [&](int first) { screen.DrawPrintedPage(first); });
+          redraw();
+        }
+        break;
+      case ScanCode::F9:
+        if (PrepareToPrint(program, DosPrinter())) {
+          const ViewportRectangle& v = program.View.MapViewport;
+          PrintScreenHalf(DosPrinter(), v.Left, v.Top, v.Right, v.Bottom);
+          PrintFormFeed(DosPrinter());
+        }
+        break;
       case KeyByte::Tab: {
         const uint8_t region = state.CurrentRegion;
         MouseShow();

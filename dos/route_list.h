@@ -69,5 +69,6 @@ void DrawRoute(DosProgram& program, uint16_t n, const ViewportRectangle& viewpor
 
 // Draws the route and the list, then browses it: RouteListLeft on Esc, RouteListNewRoute on
 // Enter. F1 help, F5 the selected settlement's information box, Home End Up Down PgUp PgDn move
-// the selection, Tab the map browser on the right half; F8 and F9 (printing) do nothing yet.
+// the selection, Tab the map browser on the right half; F8 prints the list, F9 the
+// map half of the screen and a form feed (printing.h).
 int BuildRouteList(DosProgram& program, uint16_t routePointCount);
