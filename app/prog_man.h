@@ -22,8 +22,8 @@ struct ProgramItemFields {
 };
 ProgramItemFields SplitProgramItem(const std::string& line);
 
-// The Exec value of a desktop entry that runs exactly the program at path, quoted as the
-// Desktop Entry specification asks.
+// The Exec value of a desktop entry that runs exactly the program at path: the path in double
+// quotes with its reserved characters escaped, as desktop menus read an Exec line.
 std::string DesktopExecValue(const std::string& path);
 
 class TProgMan {

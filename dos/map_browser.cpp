@@ -172,29 +172,23 @@ std::optional<WorldRectangle> ZoomedView(const WorldRectangle& rect, const Viewp
   if (w <= SmallestZoomSide || h <= SmallestZoomSide) return std::nullopt;
   const WorldPoint c = WorldUnder(rect, v, mouseX, mouseY);
   const int32_t qx = w / 4, qy = h / 4;
+  // Half the side around the centre along one axis, pushed back inside 0..limit.
+  auto span = [](int32_t centre, int32_t quarter, int32_t limit, int32_t& low, int32_t& high) {
+    low = centre - quarter;
+    if (low < 0) {
+      low = 0;
+      high = 2 * quarter;
+      return;
+    }
+    high = centre + quarter;
+    if (high > limit) {
+      high = limit;
+      low = limit - 2 * quarter;
+    }
+  };
   WorldRectangle r;
-  r.X1 = c.X - qx;
-  if (r.X1 < 0) {
-    r.X1 = 0;
-    r.X2 = 2 * qx;
-  } else {
-    r.X2 = c.X + qx;
-    if (r.X2 > WorldFrameWidth) {
-      r.X2 = WorldFrameWidth;
-      r.X1 = WorldFrameWidth - 2 * qx;
-    }
-  }
-  r.Y1 = c.Y - qy;
-  if (r.Y1 < 0) {
-    r.Y1 = 0;
-    r.Y2 = 2 * qy;
-  } else {
-    r.Y2 = c.Y + qy;
-    if (r.Y2 > WorldFrameHeight) {
-      r.Y2 = WorldFrameHeight;
-      r.Y1 = WorldFrameHeight - 2 * qy;
-    }
-  }
+  span(c.X, qx, WorldFrameWidth, r.X1, r.X2);
+  span(c.Y, qy, WorldFrameHeight, r.Y1, r.Y2);
   return r;
 }
 
