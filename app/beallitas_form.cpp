@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <cstdio>
 #include <filesystem>
 
 #include "engine/common.h"
@@ -26,16 +25,6 @@ constexpr std::array<int, 6> RoadVisibleIndex = {0, 1, 2, 3, 4, 10};
 constexpr std::array<const char*, 5> SettlementCheckName = {"chkFa", "chkK", "chkKV", "chkV", "chkNV"};
 
 QString Cp1250(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-
-// printf format with the platform's decimal separator in place of the point.
-std::string FormatNumber(const char* format, double value, char separator) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  std::string text = buffer;
-  for (char& c : text)
-    if (c == '.') c = separator;
-  return text;
-}
 
 std::string TextOf(const QLineEdit* edit) {
   const QByteArray bytes = edit->text().toLatin1();
@@ -76,6 +65,20 @@ std::string SettingsFileOutsideMessage(int uiLanguage) {
     default:
       return "A be\xE1ll\xEDt\xE1sf\xE1jlnak a program k\xF6nyvt\xE1r\xE1"
              "ban kell lennie!";
+  }
+}
+
+std::string SettingsFileNameTooLongMessage(int uiLanguage) {
+  switch (uiLanguage) {
+    case 0: return "Numele fisierului de setari poate avea cel mult 12 caractere!";
+    case 2:
+      return "Der Name der Einstellungsdatei darf h\xF6"
+             "chstens 12 Zeichen lang sein!";
+    case 3:
+      return "N\xE1zov s\xFA"
+             "boru nastaven\xED m\xF4\x9E" "e ma\x9D najviac 12 znakov!";
+    default:
+      return "A be\xE1ll\xEDt\xE1sf\xE1jl neve legfeljebb 12 karakter lehet!";
   }
 }
 
@@ -207,11 +210,11 @@ void TBeallitasForm::SettingsToControls() {
   chkAutomatikusan->setChecked(Settings.AutoVisibility);
   chkAutomatikusanClick();
   for (size_t i = 0; i < SpeedEdits.size(); ++i) {
-    SpeedEdits[i]->setText(Cp1250(FormatNumber("%3.2f", Settings.Speed[i].ToDouble(), decimalSeparator_)));
-    ConsumptionEdits[i]->setText(Cp1250(FormatNumber("%3.2f", Settings.Consumption[i].ToDouble(), decimalSeparator_)));
-    ExtraCostEdits[i]->setText(Cp1250(FormatNumber("%6.2f", Settings.ExtraCost[i].ToDouble(), decimalSeparator_)));
+    SpeedEdits[i]->setText(Cp1250(FormatFixed(Settings.Speed[i].ToLongDouble(), 3, 2, decimalSeparator_)));
+    ConsumptionEdits[i]->setText(Cp1250(FormatFixed(Settings.Consumption[i].ToLongDouble(), 3, 2, decimalSeparator_)));
+    ExtraCostEdits[i]->setText(Cp1250(FormatFixed(Settings.ExtraCost[i].ToLongDouble(), 6, 2, decimalSeparator_)));
   }
-  edtUzemAnyagAr->setText(Cp1250(FormatNumber("%6.2f", Settings.FuelPrice.ToDouble(), decimalSeparator_)));
+  edtUzemAnyagAr->setText(Cp1250(FormatFixed(Settings.FuelPrice.ToLongDouble(), 6, 2, decimalSeparator_)));
   Updating = false;
   Changed();
 }
@@ -260,6 +263,12 @@ std::optional<std::string> TBeallitasForm::FileNameInProgramDir(const std::strin
   const std::string name = chosen.filename().string();
   if (error || name.empty() || name == "." || name == ".." || name.find('\\') != std::string::npos || parent != dir) {
     messages_.ShowMessage(MessageKind::Warning, SettingsFileOutsideMessage(uiLanguage_));
+    return std::nullopt;
+  }
+  // The configuration file keeps 12 characters of the name: a longer one would be lost at the
+  // next start, and the settings with it.
+  if (name.size() > MaxSettingsFileName) {
+    messages_.ShowMessage(MessageKind::Warning, SettingsFileNameTooLongMessage(uiLanguage_));
     return std::nullopt;
   }
   return name;

@@ -93,6 +93,8 @@ class TBeallitasForm : public QDialog {
 std::string BadAveragesMessage(int uiLanguage);
 // The refusal of a settings file outside the program's directory.
 std::string SettingsFileOutsideMessage(int uiLanguage);
+// Save or Load of a settings file whose name has more than MaxSettingsFileName characters.
+std::string SettingsFileNameTooLongMessage(int uiLanguage);
 
 // The settings command's exchange: a working copy of live, the dialog run, live replaced by the
 // copy on OK. True on OK.

@@ -86,7 +86,7 @@ void MapEngine::ListLeg(GlobalPoint e) {
         const long double factor = RoundToReal48(60 / PerSpeed(Settings, k));
         const long double litres = Value(Settings.Consumption[static_cast<size_t>(k)]) * acc / 100;
         const std::string line = FormatString(place.Name, 26, true) + FormatInt(acc, 4) + " " +
-                                 Minutes(acc * factor) + " " + FormatFixed(static_cast<double>(litres), 5, 2, sep) +
+                                 Minutes(acc * factor) + " " + FormatFixed(litres, 5, 2, sep) +
                                  " " + roads;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(l), line);
         hkod.insert(hkod.begin() + static_cast<std::ptrdiff_t>(l), std::to_string(h));
@@ -106,7 +106,7 @@ void MapEngine::ListLeg(GlobalPoint e) {
       litres += Value(Settings.Consumption[static_cast<size_t>(k)]) * localKm[row.RoadClass] / 100;
     }
     lines.back() += FormatInt(legKm, 4) + " " + Minutes(60 * hours) + " " +
-                    FormatFixed(static_cast<double>(litres), 5, 2, sep);
+                    FormatFixed(litres, 5, 2, sep);
   } catch (const std::exception&) {
     // Any error ends the listing silently, keeping what it has added.
   }
@@ -198,13 +198,13 @@ void MapEngine::ComputeRoute() {
                               Value(Settings.ExtraCost[static_cast<size_t>(k)])) *
                              km / 100;
     stats.push_back(Texts().RoadClassNames[row.Label] + FormatInt(km, 4) + " " + Minutes(minutes) + " " +
-                    FormatFixed(static_cast<double>(cost), 10, 2, DecimalSeparator));
+                    FormatFixed(cost, 10, 2, DecimalSeparator));
     totalKm += km;
     totalMinutes += minutes;
     totalCost += cost;
   }
   stats.push_back(std::string(12, ' ') + FormatInt(totalKm, 4) + " " + Minutes(totalMinutes) + " " +
-                  FormatFixed(static_cast<double>(totalCost), 10, 2, DecimalSeparator));
+                  FormatFixed(totalCost, 10, 2, DecimalSeparator));
 
   m.RouteValid = true;
   const MapRect r = RouteBounds();

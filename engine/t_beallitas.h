@@ -19,6 +19,9 @@
 #include "engine/font_value.h"
 #include "engine/pen_value.h"
 
+// The configuration file holds at most this many characters of the settings file's name.
+inline constexpr size_t MaxSettingsFileName = 12;
+
 class TBeallitas {
  public:
   // Create: the seven pens and five fonts are the platform's defaults; every other field is

@@ -22,11 +22,19 @@ mkdir -p build/fuzz/artifacts
 build/fuzz/bin/load_regions_fuzz -max_total_time=60 -max_len=16384 -timeout=10 -print_final_stats=1 \
   -artifact_prefix=build/fuzz/artifacts/ "$corpus"
 
+# ZOMA's users have a decimal comma: every test runs under the C locale and again under
+# Hungarian, compiled here into the build tree so no system locale needs to be set up.
+comma_locale=build/locale
+mkdir -p "$comma_locale"
+[ -d "$comma_locale/hu_HU.UTF-8" ] || localedef -i hu_HU -f UTF-8 "$comma_locale/hu_HU.UTF-8"
+
 for preset in release asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  echo "== $preset tests"
-  ctest --preset "$preset" -j "$jobs"
+  echo "== $preset tests under hu_HU.UTF-8"
+  LOCPATH="$PWD/$comma_locale" LANG=hu_HU.UTF-8 LC_ALL=hu_HU.UTF-8 ctest --preset "$preset" -j "$jobs"
+  echo "== $preset tests under C"
+  LANG=C LC_ALL=C ctest --preset "$preset" -j "$jobs"
 done
 

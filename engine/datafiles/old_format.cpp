@@ -4,7 +4,8 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <limits>
+#include <vector>
 #include <system_error>
 
 namespace {
@@ -17,22 +18,29 @@ struct ExactDecimal {
   int IntegerCount = 0;
 };
 
-// magnitude = m * 2^(k - 53) with an integer m of 53 bits, so its fraction has at most 53 - k
-// binary and as many decimal digits: printing that many makes the expansion exact, and no digit
-// is rounded by the C library. Subnormals need up to 1126 digits.
-ExactDecimal Expand(double magnitude) {
+// magnitude = m * 2^(k - p) with an integer m of p bits (53 for double, 64 for the extended
+// long double), so its fraction has at most p - k binary and as many decimal digits: printing
+// that many makes the expansion exact, and no digit is rounded by the C library. to_chars, not
+// printf: printf writes the C locale's decimal point, which is a comma once a Qt program has
+// taken the user's locale.
+template <typename Float>
+ExactDecimal Expand(Float magnitude) {
   int k = 0;
   std::frexp(magnitude, &k);
-  const int fractionDigits = std::max(0, 53 - k);
-  char buffer[320 + 1130 + 8];
-  const int n = std::snprintf(buffer, sizeof buffer, "%.*f", fractionDigits, magnitude);
+  const int fractionDigits = std::max(0, std::numeric_limits<Float>::digits - k);
+  // Integer digits: at most k * log10(2) + 1.
+  std::vector<char> buffer(static_cast<size_t>(std::max(k, 1)) * 31 / 100 + static_cast<size_t>(fractionDigits) + 8);
+  const auto [end, ec] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, fractionDigits);
+  assert(ec == std::errc());
+  const auto n = end - buffer.data();
   ExactDecimal d;
   d.Digits.reserve(static_cast<size_t>(n) + 1);
   d.Digits.push_back('0');
   d.IntegerCount = 1;
   bool beforePoint = true;
-  for (int i = 0; i < n; ++i) {
-    const char c = buffer[i];
+  for (std::ptrdiff_t i = 0; i < n; ++i) {
+    const char c = buffer[static_cast<size_t>(i)];
     if (c == '.') {
       beforePoint = false;
     } else {
@@ -65,17 +73,28 @@ std::string PadLeft(std::string text, int width) {
   return text;
 }
 
-const char* NonFiniteWord(double value) {
+template <typename Float>
+const char* NonFiniteWord(Float value) {
   if (std::isnan(value)) return "NAN";
   return value < 0 ? "-INF" : "INF";
 }
 
 // Fixed point with decimals places; thousandsSeparator '\0' writes no groups.
-std::string FixedText(double value, int decimals, char thousandsSeparator, char decimalSeparator) {
+constexpr size_t SignificantDigits = 18;
+
+template <typename Float>
+std::string FixedText(Float value, int decimals, char thousandsSeparator, char decimalSeparator) {
   assert(decimals >= 0 && decimals <= 100);
   decimals = std::clamp(decimals, 0, 100);
   if (!std::isfinite(value)) return NonFiniteWord(value);
-  ExactDecimal d = Expand(std::fabs(value));
+  // Below 10^-101 every field of at most 100 decimals shows zero; the cut keeps the expansion of
+  // an extended subnormal (thousands of digits) out of the way.
+  ExactDecimal d = std::fabs(value) < static_cast<Float>(1e-120) ? Expand(Float(0)) : Expand(std::fabs(value));
+  // The old conversion took 18 significant digits of the extended value first and then cut at
+  // the decimals, each step rounding a tie away from zero: 0.595 computed in extended precision
+  // lies a hair off the tie, but its 18 digits are 0.595000... and print as 0.60.
+  const size_t first = d.Digits.find_first_not_of('0');
+  if (first != std::string::npos) RoundAt(d, first + SignificantDigits);
   const size_t keep = static_cast<size_t>(d.IntegerCount + decimals);
   RoundAt(d, keep);
   if (d.Digits.size() < keep) d.Digits.resize(keep, '0');
@@ -103,8 +122,9 @@ std::string FixedText(double value, int decimals, char thousandsSeparator, char 
 
 std::string FormatInt(int64_t value, int width) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
-  return PadLeft(buffer, width);
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  assert(ec == std::errc());
+  return PadLeft(std::string(buffer, end), width);
 }
 
 std::string FormatString(std::string_view text, int width, bool leftAlign) {
@@ -114,11 +134,11 @@ std::string FormatString(std::string_view text, int width, bool leftAlign) {
   return PadLeft(std::move(result), width);
 }
 
-std::string FormatFixed(double value, int width, int decimals, char decimalSeparator) {
+std::string FormatFixed(long double value, int width, int decimals, char decimalSeparator) {
   return PadLeft(FixedText(value, decimals, '\0', decimalSeparator), width);
 }
 
-std::string FormatNumber(double value, int decimals, char thousandsSeparator, char decimalSeparator, int width) {
+std::string FormatNumber(long double value, int decimals, char thousandsSeparator, char decimalSeparator, int width) {
   return PadLeft(FixedText(value, decimals, thousandsSeparator, decimalSeparator), width);
 }
 

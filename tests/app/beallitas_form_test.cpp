@@ -120,6 +120,52 @@ TEST_F(BeallitasFormTest, SaveThenLoadRoundTripInProgramDir) {
   EXPECT_EQ(live_.FileName, "sajat.ini");
 }
 
+// The configuration file keeps 12 characters of the settings file's name: a longer name is
+// refused at Save and at Load, so no setting is lost at the next start.
+TEST_F(BeallitasFormTest, SettingsFileNameOverTwelveCharactersRefused) {
+  for (const bool save : {true, false}) {
+    SCOPED_TRACE(save ? "Save" : "Load");
+    const std::string path = (dir_ / "sajatbeallitas.ini").string();
+    chooser_ = [&path](QWidget*, bool, const std::string&) { return std::optional<std::string>(path); };
+    messages_.Messages.clear();
+    runner_.Add([save](QDialog& d) {
+      TBeallitasForm& form = Form(d);
+      form.SpeedEdits[4]->setText(QStringLiteral("123"));
+      (save ? form.btnSave : form.btnLoad)->click();
+      EXPECT_EQ(form.SpeedEdits[4]->text(), QStringLiteral("123"));
+      form.btnOK->click();
+    });
+    ASSERT_TRUE(Run());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(live_.FileName, "zoma.ini");
+    EXPECT_EQ(live_.Speed[4], Real48::FromDouble(123));
+    ASSERT_EQ(messages_.Messages.size(), 1u);
+    EXPECT_EQ(messages_.Messages[0].Text, SettingsFileNameTooLongMessage(1));
+  }
+  // Twelve characters are still a name.
+  const std::string twelve = (dir_ / "sajat123.ini").string();
+  chooser_ = [&twelve](QWidget*, bool, const std::string&) { return std::optional<std::string>(twelve); };
+  runner_.Add([](QDialog& d) {
+    Form(d).btnSave->click();
+    Form(d).btnOK->click();
+  });
+  ASSERT_TRUE(Run());
+  EXPECT_TRUE(std::filesystem::exists(twelve));
+  EXPECT_EQ(live_.FileName, "sajat123.ini");
+}
+
+// The number boxes show the old Format's figures: a decimal tie rounds away from zero.
+TEST_F(BeallitasFormTest, NumberBoxesRoundTiesAwayFromZero) {
+  live_.Consumption[0] = Real48::FromDouble(1.125);
+  live_.FuelPrice = Real48::FromDouble(312.5);
+  runner_.Add([](QDialog& d) {
+    EXPECT_EQ(Form(d).ConsumptionEdits[0]->text(), QStringLiteral("1,13"));
+    EXPECT_EQ(Form(d).edtUzemAnyagAr->text(), QStringLiteral("312,50"));
+    Form(d).btnCancel->click();
+  });
+  EXPECT_FALSE(Run());
+}
+
 TEST_F(BeallitasFormTest, SettingsFileOutsideProgramDirRefused) {
   TempDir other;
   const std::string path = (other / "kint.ini").string();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ TEST(OldFormat, IntegersAndStrings) {
 TEST(OldFormat, FixedRoundsTheExactDecimalTieAwayFromZero) {
   struct Case {
     const char* Name;
-    double Value;
+    long double Value;
     int Width, Decimals;
     char Separator;
     const char* Expected;
@@ -46,6 +47,10 @@ TEST(OldFormat, FixedRoundsTheExactDecimalTieAwayFromZero) {
       {"cost column, exact tie", 12345.625, 10, 2, '.', "  12345.63"},
       {"every integer digit of a large value", 1e20, 0, 2, '.', "100000000000000000000.00"},
       {"regional separator", 8.5, 5, 2, ',', " 8,50"},
+      {"litres 8.5 * 7 / 100 as computed, extended: a tie at 18 digits", 8.5L * 7 / 100, 5, 2, '.', " 0.60"},
+      {"the same as a double lies below the tie", 8.5 * 7 / 100, 5, 2, '.', " 0.59"},
+      {"an extended cost a hair below the tie", 1.125L - 1e-19L, 5, 2, '.', " 1.13"},
+      {"an extended value below the 18th digit", 1.125L - 1e-17L, 5, 2, '.', " 1.12"},
       {"a subnormal is zero", std::numeric_limits<double>::denorm_min(), 5, 2, '.', " 0.00"},
       {"infinity", std::numeric_limits<double>::infinity(), 5, 2, '.', "  INF"},
   };
@@ -174,6 +179,38 @@ TEST(OldFormat, GeneralFormatOfEverySixByteRealReadsBackExactly) {
     ASSERT_TRUE(back.has_value()) << text;
     ASSERT_EQ(Real48::FromDouble(*back).Bytes(), bytes) << text;
   }
+}
+
+// The C library's own separator follows its locale (a Qt program sets the user's); the old
+// formatting must not. Runs under whichever comma locale is installed, and restores the old one.
+TEST(OldFormat, SeparatorsNeverComeFromTheCLibraryLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  const char* comma = nullptr;
+  for (const char* name : {"", "hu_HU.UTF-8", "de_DE.UTF-8", "ro_RO.UTF-8", "sk_SK.UTF-8"}) {
+    if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
+      comma = name;
+      break;
+    }
+  }
+  if (!comma) {
+    std::setlocale(LC_ALL, previous.c_str());
+    GTEST_SKIP() << "no decimal-comma locale installed";
+  }
+  SCOPED_TRACE(std::string("locale ") + std::setlocale(LC_ALL, nullptr));
+  for (const char separator : {'.', ','}) {
+    const std::string s(1, separator);
+    EXPECT_EQ(FormatFixed(2.125, 5, 2, separator), " 2" + s + "13");
+    EXPECT_EQ(FormatFixed(1000.0, 0, 4, separator), "1000" + s + "0000");
+    EXPECT_EQ(FormatNumber(50000, 0, '\xA0', separator, 10), "    50\xA0" "000");
+    EXPECT_EQ(FloatToStrGeneral(8.5, separator), "8" + s + "5");
+    EXPECT_EQ(FloatToStrGeneral(2e50, separator), "2E50");
+    EXPECT_EQ(FormatInt(-1234567, 9), " -1234567");
+    for (const double value : {8.5, 2e50, -7.25, 0.125}) {
+      const std::string text = FloatToStrGeneral(value, separator);
+      EXPECT_EQ(StrToFloatLocale(text, separator), value) << text;
+    }
+  }
+  std::setlocale(LC_ALL, previous.c_str());
 }
 
 }  // namespace
