@@ -1,4 +1,5 @@
 // The configuration file: which settings file, language, zoom, centre and regions to show.
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "engine/common.h"
+#include "engine/datafiles/atomic_file.h"
 #include "engine/datafiles/find_file.h"
 #include "engine/map_engine.h"
 
@@ -40,6 +42,20 @@ bool IsPlainFileName(const std::string& name) {
   return name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name != "." && name != "..";
 }
 
+// Line 1 as the settings file's name, cut to the 12 characters the record holds.
+std::string SettingsFileOf(const std::string& line) { return line.substr(0, MaxSettingsFileName); }
+
+// After a failed read, line 1 still names the settings file when it is a usable name; an empty
+// one, one that reaches outside ProgramDir or one with control characters (what is left of a
+// binary or damaged file) gives "zoma.ini" instead.
+std::string SettingsFileAfterFailure(const std::vector<std::string>& lines) {
+  const std::string name = lines.empty() ? std::string() : SettingsFileOf(lines[0]);
+  auto control = [](char c) { return (c >= 0 && c < ' ') || c == '\x7F'; };
+  const bool usable = !name.empty() && IsPlainFileName(name) && std::none_of(name.begin(), name.end(), control);
+  return usable ? name : "zoma.ini";
+}
+
+// The first ConfigLines lines, fewer when the file is shorter; nothing when there is no file.
 std::optional<std::vector<std::string>> ReadLines(const std::string& fileName) {
   auto path = FindFileNoCase(ProgramDir, fileName);
   if (!path) return std::nullopt;
@@ -50,27 +66,13 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& fileName) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
   }
-  if (lines.size() < ConfigLines) return std::nullopt;
   return lines;
 }
 
-// Written through a temporary file, so a failed write leaves the old file whole.
 bool WriteLines(const std::string& fileName, const std::vector<std::string>& lines) {
-  const auto path = PathForWriting(ProgramDir, fileName);
-  auto temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    for (const auto& line : lines) file << line << "\r\n";
-    file.flush();
-    if (!file) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (!ec) return true;
-  std::error_code ignored;  // the rename's failure stands, whatever the clean-up gives
-  std::filesystem::remove(temporary, ignored);
-  return false;
+  std::string text;
+  for (const auto& line : lines) text.append(line).append("\r\n");
+  return WriteFileAtomically(PathForWriting(ProgramDir, fileName), text);
 }
 
 }  // namespace
@@ -83,66 +85,69 @@ void MapEngine::ReadConfig() {
     std::array<long, RegionCount> CurrentLanguage;
   };
   // Values outside what the program holds count as a failed read, like a line that is no number.
-  auto parse = [&]() -> std::optional<Read> {
-    const auto lines = ReadLines(ConfigFileName);
-    if (!lines) return std::nullopt;
+  auto parse = [&](const std::vector<std::string>& lines) -> std::optional<Read> {
+    if (lines.size() < ConfigLines) return std::nullopt;
     Read r;
-    r.SettingsFile = (*lines)[0].substr(0, 12);
+    r.SettingsFile = SettingsFileOf(lines[0]);
     if (!IsPlainFileName(r.SettingsFile)) return std::nullopt;
-    const auto language = InRange((*lines)[1], 0, 3);
-    const auto scale = InRange((*lines)[2], 1, 9);
-    const auto centreRegion = InRange((*lines)[3], 1, RegionCount);
-    const auto centrePoint = InRange((*lines)[4], 0, 65535);
+    const auto language = InRange(lines[1], 0, 4);
+    const auto scale = InRange(lines[2], 1, 9);
+    const auto centreRegion = InRange(lines[3], 1, RegionCount);
+    const auto centrePoint = InRange(lines[4], 0, 65535);
     if (!language || !scale || !centreRegion || !centrePoint) return std::nullopt;
     r.Language = *language;
     r.Scale = *scale;
     r.CentreRegion = *centreRegion;
     r.CentrePoint = *centrePoint;
     for (int i = 0; i < RegionCount; ++i) {
-      r.Shown[static_cast<size_t>(i)] = TBeallitas::TextToBool((*lines)[static_cast<size_t>(5 + 2 * i)]);
+      r.Shown[static_cast<size_t>(i)] = TBeallitas::TextToBool(lines[static_cast<size_t>(5 + 2 * i)]);
       const auto current =
-          InRange((*lines)[static_cast<size_t>(6 + 2 * i)], 1, Regions[static_cast<size_t>(i)].LanguageCount);
+          InRange(lines[static_cast<size_t>(6 + 2 * i)], 1, Regions[static_cast<size_t>(i)].LanguageCount);
       if (!current) return std::nullopt;
       r.CurrentLanguage[static_cast<size_t>(i)] = *current;
     }
     return r;
   };
 
-  if (const auto r = parse()) {
+  const auto lines = ReadLines(ConfigFileName);
+  std::string settingsFile;
+  if (const auto r = lines ? parse(*lines) : std::nullopt) {
     UiLanguage = static_cast<int>(r->Language);
     if (UiLanguage == 1) HelpFile = HungarianHelpFile;
     ScaleIndex = static_cast<int>(r->Scale);
     CentreRegion = static_cast<int>(r->CentreRegion);
     CentrePoint = static_cast<uint32_t>(r->CentrePoint);
-    Settings.SetDefaults();
-    Settings.FileName = r->SettingsFile;
-    bool anyShown = false;
     for (size_t i = 0; i < Regions.size(); ++i) {
       Regions[i].Shown = r->Shown[i];
       Regions[i].CurrentLanguage = static_cast<uint8_t>(r->CurrentLanguage[i]);
-      anyShown = anyShown || r->Shown[i];
     }
-    Settings.LoadFromFile(DecimalSeparator);
-    if (!anyShown) Region(1).Shown = true;
-    return;
+    settingsFile = r->SettingsFile;
+  } else {
+    UiLanguage = 1;
+    HelpFile = HungarianHelpFile;
+    ScaleIndex = 2;
+    CentreRegion = 1;
+    CentrePoint = 1112;
+    for (TOrszag& region : Regions) {
+      region.Shown = false;
+      region.CurrentLanguage = 1;
+    }
+    Region(1).Shown = true;
+    Region(1).CurrentLanguage = 2;
+    settingsFile = SettingsFileAfterFailure(lines ? *lines : std::vector<std::string>());
   }
 
-  Settings.FileName = "zoma.ini";
+  // A damaged configuration file says nothing about the settings file, which is loaded either
+  // way; only a settings file that exists and did not load is kept from being written over.
   Settings.SetDefaults();
-  UiLanguage = 1;
-  HelpFile = HungarianHelpFile;
-  ScaleIndex = 2;
-  CentreRegion = 1;
-  CentrePoint = 1112;
-  for (TOrszag& region : Regions) {
-    region.Shown = false;
-    region.CurrentLanguage = 1;
-  }
-  Region(1).Shown = true;
-  Region(1).CurrentLanguage = 2;
+  Settings.FileName = settingsFile;
+  const bool loaded = Settings.LoadFromFile(DecimalSeparator);
+  SettingsFileWritable = loaded || !FindFileNoCase(ProgramDir, Settings.FileName);
+  if (std::none_of(Regions.begin(), Regions.end(), [](const TOrszag& region) { return region.Shown; }))
+    Region(1).Shown = true;
 }
 
-void MapEngine::SaveConfig() {
+ConfigSaveResult MapEngine::SaveConfig() {
   std::vector<std::string> lines = {Settings.FileName, std::to_string(UiLanguage), std::to_string(ScaleIndex),
                                     std::to_string(CentreRegion)};
   const uint32_t base = CentreRegion >= 1 && CentreRegion <= RegionCount ? Region(CentreRegion).Base : 0;
@@ -151,11 +156,12 @@ void MapEngine::SaveConfig() {
     lines.push_back(TBeallitas::BoolToText(region.Shown));
     lines.push_back(std::to_string(region.CurrentLanguage));
   }
-  if (!WriteLines(ConfigFileName, lines)) return;
-  Settings.SaveToFile(DecimalSeparator);
+  if (!WriteLines(ConfigFileName, lines)) return ConfigSaveResult::ConfigFileFailed;
+  if (SettingsFileWritable && !Settings.SaveToFile(DecimalSeparator)) return ConfigSaveResult::SettingsFileFailed;
+  return ConfigSaveResult::Saved;
 }
 
-void MapEngine::WriteDefaultConfig() {
+bool MapEngine::WriteDefaultConfig() {
   const char* regionOneLanguage = UiLanguage == 1 ? "2" : UiLanguage == 2 ? "3" : "1";
   std::vector<std::string> lines = {"zoma.ini", std::to_string(UiLanguage), "2", "1", "1112",
                                     "True",     regionOneLanguage};
@@ -163,5 +169,5 @@ void MapEngine::WriteDefaultConfig() {
     lines.push_back("False");
     lines.push_back("1");
   }
-  WriteLines(ConfigFileName, lines);
+  return WriteLines(ConfigFileName, lines);
 }

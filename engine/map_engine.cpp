@@ -40,12 +40,15 @@ static bool CanOpen(const std::string& name) {
   return static_cast<bool>(file);
 }
 
-bool MapEngine::CheckDataFiles() const {
+std::optional<std::string> MapEngine::MissingDataFile() const {
   for (const TOrszag& region : Regions) {
     for (int f : {PointsFile, SettlementsFile, VariantsFile, RoadsFile, RoadNamesFile, ShapesFile})
-      if (!CanOpen(region.FileNames[static_cast<size_t>(f)])) return false;
+      if (!CanOpen(region.FileNames[static_cast<size_t>(f)])) return region.FileNames[static_cast<size_t>(f)];
     for (const TNyelv& language : region.Languages)
-      if (!CanOpen(language.BetFileName) || !CanOpen(language.IdxFileName)) return false;
+      for (const std::string& name : {language.BetFileName, language.IdxFileName})
+        if (!CanOpen(name)) return name;
   }
-  return true;
+  return std::nullopt;
 }
+
+bool MapEngine::CheckDataFiles() const { return !MissingDataFile(); }

@@ -4,9 +4,11 @@
 // map widget extends it with drawing and the mouse, so the whole engine runs without a window.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/datafiles/data_error.h"
 #include "engine/datafiles/point_types.h"
 #include "engine/engine_window.h"
 #include "engine/map_point.h"
@@ -17,6 +19,9 @@
 #include "engine/t_beallitas.h"
 #include "engine/t_matrix.h"
 #include "engine/t_orszag.h"
+
+// What SaveConfig managed: a failed configuration file is not followed by the settings file.
+enum class ConfigSaveResult { Saved, ConfigFileFailed, SettingsFileFailed };
 
 // A rectangle in map units, right and bottom included.
 struct MapRect {
@@ -39,6 +44,8 @@ class MapEngine {
   // Every region's points, settlements, variants, roads, road-numbers and shape-points files and
   // each language's letter-start file and name index can be opened, shown regions or not.
   bool CheckDataFiles() const;
+  // The first of those files, in the order CheckDataFiles tests them, that cannot be opened.
+  std::optional<std::string> MissingDataFile() const;
 
   // Region loading. Points are numbered globally in load order; a region once loaded stays
   // loaded. A region whose load fails leaves the point numbering and the road graph as they were
@@ -50,16 +57,23 @@ class MapEngine {
   int CountRecordsToLoad() const;
   bool LoadShownRegions();
   bool LoadAddedRegions();
-  // Joins the loaded regions through the border crossings not yet joined. Throws DataError when
-  // the crossing file cannot be read or names a point outside its region.
+  // Joins the loaded regions through the border crossings not yet joined. A crossing naming a
+  // point its region does not have is skipped. Throws DataError when the crossing file cannot be
+  // read.
   void LoadCrossings();
+  // What the last failed LoadPoints, LoadRoads or ReloadNames met; none when memory ran out.
+  std::optional<DataError> LoadError;
 
-  // The configuration file "ZOMA.CFG" in ProgramDir: 17 lines of settings file name, language,
-  // zoom, centre and each region's shown flag and name language. Reading falls back to fixed
-  // values on any failure; writing gives up silently.
+  // The configuration file "ZOMA.CFG" in ProgramDir: 17 lines of settings file name, language
+  // (0..4, 4 read as Hungarian by the windows), zoom, centre and each region's shown flag and
+  // name language. Reading falls back to fixed values on any failure of the file and loads the
+  // settings file either way: the one line 1 names, or "zoma.ini" when the file failed and line
+  // 1 is no usable name. It sets SettingsFileWritable. Both files are written whole or not at
+  // all (atomic_file.h); SaveConfig writes the settings file only after the configuration file
+  // and only when SettingsFileWritable is set. WriteDefaultConfig gives false when it failed.
   void ReadConfig();
-  void SaveConfig();
-  void WriteDefaultConfig();
+  ConfigSaveResult SaveConfig();
+  bool WriteDefaultConfig();
 
   // Route computation: the legs of the request in Matrix searched one after another under
   // Matrix.Mode, listed into Route, summed per road class, and the map centred on the route.
@@ -96,7 +110,7 @@ class MapEngine {
   std::vector<MapPoint> Points = std::vector<MapPoint>(PointTableSize);
   GlobalPoint PointCount = 0;  // global point numbers given out so far
   TMatrix Matrix;
-  int UiLanguage = 1;        // 0 Romanian, 1 Hungarian, 2 German, 3 Slovak
+  int UiLanguage = 1;        // 0 Romanian, 1 Hungarian, 2 German, 3 Slovak, 4 as Hungarian
   uint32_t CentrePoint = 0;  // the centre settlement; region-local until the shown regions load
   int CentreRegion = 1;
   int GaugeStep = 200;
@@ -107,6 +121,12 @@ class MapEngine {
   std::string CentreName;
   uint32_t ViewLeft = 0, ViewTop = 0, ViewRight = 0, ViewBottom = 0;  // map units
   TBeallitas Settings;
+  // Whether SaveConfig may write the settings file. ReadConfig clears it when the file the
+  // settings name exists but did not load (damaged, or a value the settings dialog cannot
+  // give): the defaults then in use must not replace the user's file at exit. It stays set when
+  // the file loaded or did not exist. The settings dialog's own Save writes regardless; the
+  // program may set the flag again once the user has chosen settings for the file.
+  bool SettingsFileWritable = true;
   std::string ConfigFileName = "ZOMA.CFG";
   std::string HelpFile;         // the application's help file
   char DecimalSeparator = '.';  // of the user's locale, for the settings file

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr std::array<int32_t, 10> ScaleTable = {0, 10000000, 5000000, 3000000, 1000000, 500000, 250000, 100000, 50000, 25000};
+constexpr std::array<int32_t, 10> ScaleTable = {0,      10000000, 5000000, 3000000, 1000000,
+                                                500000, 250000,   100000,  50000,   25000};
 constexpr std::array<int32_t, 10> FitMargin = {0, 200, 144, 96, 48, 24, 12, 8, 4, 2};
 
 int ScaleAt(int index) { return ScaleTable[static_cast<size_t>(std::clamp(index, 1, 9))]; }
@@ -58,12 +59,14 @@ uint32_t MapEngine::MapY(int py) const { return ViewTop + static_cast<uint32_t>(
 void MapEngine::ComputeOverview(bool recenter) {
   OverviewMinX = OverviewMinY = 65535;
   OverviewMaxX = OverviewMaxY = 0;
+  // Each region's set-up box, widened to where its loaded points really lie (a region's data
+  // may reach beyond its box; an empty extent widens nothing).
   for (const TOrszag& region : Regions) {
     if (!region.Shown) continue;
-    OverviewMinX = std::min(OverviewMinX, region.MinX);
-    OverviewMinY = std::min(OverviewMinY, region.MinY);
-    OverviewMaxX = std::max(OverviewMaxX, region.MaxX);
-    OverviewMaxY = std::max(OverviewMaxY, region.MaxY);
+    OverviewMinX = std::min({OverviewMinX, region.MinX, region.PointsMinX});
+    OverviewMinY = std::min({OverviewMinY, region.MinY, region.PointsMinY});
+    OverviewMaxX = std::max({OverviewMaxX, region.MaxX, region.PointsMaxX});
+    OverviewMaxY = std::max({OverviewMaxY, region.MaxY, region.PointsMaxY});
   }
   if (!recenter) return;
   const auto cx = static_cast<uint16_t>(OverviewMinX + OverviewMaxX) / 2;

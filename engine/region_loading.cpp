@@ -35,18 +35,22 @@ struct NameSource {
         Current(ReadRecordFile<NameRecord>(ProgramDir, region.CurrentNameLanguage().IdxFileName)),
         Native(ReadRecordFile<NameRecord>(ProgramDir, region.Language(1).IdxFileName)) {}
 
-  const SettlementRecord& Settlement(uint16_t s) const {
-    return RecordAt(Settlements, s, Region.FileNames[SettlementsFile]);
-  }
-
   // The display name of settlement s in the region's current language; a fallback to the
   // native name carries ":" and the native letter, and the whole is cut to 25 characters.
-  std::string NameOf(const SettlementRecord& settlement) const {
+  std::string NameOf(uint16_t s) const {
+    const SettlementRecord& settlement = RecordAt(Settlements, s, Region.FileNames[SettlementsFile]);
     const char wanted = Region.CurrentNameLanguage().LanguageLetter;
     const char native = Region.NativeLetter;
-    const NameChoice choice =
-        ChooseSettlementName(settlement, wanted, native, Region.LanguageCount, LetterMatch::Exact,
-                             [&](uint16_t n) { return RecordAt(Variants, n, Region.FileNames[VariantsFile]); });
+    NameChoice choice{};
+    try {
+      choice = ChooseSettlementName(settlement, wanted, native, Region.LanguageCount, LetterMatch::Exact,
+                                    [&](uint16_t n) { return RecordAt(Variants, n, Region.FileNames[VariantsFile]); });
+    } catch (const DataError& error) {
+      // The chooser's own complaint is about the settlement's NameCount or NameRef: name that
+      // record. A variant beyond its file is reported as it is.
+      if (error.Kind != DataErrorKind::OutOfRange) throw;
+      throw DataError(Region.FileNames[SettlementsFile], s, DataErrorKind::OutOfRange);
+    }
     const bool inCurrent = !choice.Fallback && choice.IndexLetter == wanted;
     const auto& index = inCurrent ? Current : Native;
     const auto& indexName = inCurrent ? Region.CurrentNameLanguage().IdxFileName : Region.Language(1).IdxFileName;
@@ -61,11 +65,29 @@ struct NameSource {
   void Describe(const PointRecord& point, MapPoint& out) const {
     const auto s = point.Settlement();
     if (!s) return;
-    const SettlementRecord& settlement = Settlement(*s);
-    if (point.KindOfPoint() == PointKind::Own) out.Class = settlement.Class;
-    out.Name = NameOf(settlement);
+    if (point.KindOfPoint() == PointKind::Own)
+      out.Class = RecordAt(Settlements, *s, Region.FileNames[SettlementsFile]).Class;
+    out.Name = NameOf(*s);
   }
 };
+
+// The smallest box holding every point of a region.
+struct PointExtent {
+  MapUnit MinX = NoneWord, MinY = NoneWord, MaxX = 0, MaxY = 0;
+  void Add(MapUnit x, MapUnit y) {
+    MinX = std::min(MinX, x);
+    MinY = std::min(MinY, y);
+    MaxX = std::max(MaxX, x);
+    MaxY = std::max(MaxY, y);
+  }
+};
+
+void SetPointExtent(TOrszag& region, const PointExtent& extent) {
+  region.PointsMinX = extent.MinX;
+  region.PointsMinY = extent.MinY;
+  region.PointsMaxX = extent.MaxX;
+  region.PointsMaxY = extent.MaxY;
+}
 
 // Moves the gauges every GaugeStep records, gauTolt every ten steps.
 void StepGauges(EngineWindow& window, size_t counter, int step, bool moveTolt) {
@@ -90,22 +112,27 @@ int MapEngine::LoadPoints(int r) {
     GaugeStep = 200;
     // Built aside and stored only once every point has been read.
     std::vector<MapPoint> loaded(count);
+    PointExtent extent;
     size_t k = 1;
     for (size_t first = 0; first < count; first += 1000) {
       for (const PointRecord& record : file.ReadRun(first, 1000)) {
         MapPoint& point = loaded[k - 1];
         point.X = record.X;
         point.Y = record.Y;
+        extent.Add(record.X, record.Y);
         names.Describe(record, point);
         ++k;
         StepGauges(*Window, k, GaugeStep, true);
       }
     }
     std::move(loaded.begin(), loaded.end(), Points.begin() + region.Base + 1);
+    SetPointExtent(region, extent);
     Window->SetCursor(CursorShape::Default);
     return static_cast<int>(count);
-  } catch (const DataError&) {
+  } catch (const DataError& error) {
+    LoadError = error;
   } catch (const std::bad_alloc&) {
+    LoadError.reset();
   }
   return -1;
 }
@@ -115,7 +142,8 @@ bool MapEngine::LoadRoads(int r) {
   Window->SetCursor(CursorShape::Hourglass);
   const TMatrix::Size before = Matrix.CurrentSize();
   try {
-    const auto roadNames = ReadRecordFile<RoadNameRecord>(ProgramDir, region.FileNames[RoadNamesFile]);
+    RecordFile<RoadNameRecord> roadNameFile(ProgramDir, region.FileNames[RoadNamesFile], std::nullopt);
+    const auto roadNames = roadNameFile.ReadExactly(0, std::min(roadNameFile.Count(), RoadNameTableSize));
     const auto shapes = ReadRecordFile<ShapePointRecord>(ProgramDir, region.FileNames[ShapesFile]);
     RecordFile<RoadRecord> file(ProgramDir, region.FileNames[RoadsFile]);
     const size_t count = file.Count();
@@ -131,17 +159,20 @@ bool MapEngine::LoadRoads(int r) {
           throw DataError(region.FileNames[RoadsFile], static_cast<int64_t>(counter), DataErrorKind::OutOfRange);
         road.From = static_cast<GlobalPoint>(road.From + region.Base);
         road.To = static_cast<GlobalPoint>(road.To + region.Base);
+        // A number beyond the road-number file is lost, not the region: the road has none.
+        if (road.RoadNameIndex >= roadNames.size()) road.RoadNameIndex = NoRoadName;
         std::string_view number;
-        if (road.RoadNameIndex != NoRoadName)
-          number = RecordAt(roadNames, road.RoadNameIndex, region.FileNames[RoadNamesFile]).Number;
+        if (road.RoadNameIndex != NoRoadName) number = roadNames[road.RoadNameIndex].Number;
         Matrix.AddRoad(road, DosToWinText(number), shapes);
         ++counter;
         StepGauges(*Window, counter, GaugeStep, true);
       }
     }
     return true;
-  } catch (const DataError&) {
+  } catch (const DataError& error) {
+    LoadError = error;
   } catch (const std::bad_alloc&) {
+    LoadError.reset();
   }
   Matrix.RollBackTo(before);
   return false;
@@ -157,9 +188,10 @@ bool MapEngine::Load(int r) {
       return true;
     }
   }
-  // Not loaded: the region keeps no place in the numbering.
+  // Not loaded: the region keeps no place in the numbering and no extent.
   region.Base = NoneWord;
   region.Last = 0;
+  SetPointExtent(region, PointExtent());
   return false;
 }
 
@@ -191,8 +223,10 @@ bool MapEngine::ReloadNames(int r) {
     for (size_t i = 0; i < count; ++i) Points[region.Base + 1 + i].Name = std::move(renamed[i]);
     Window->SetCursor(CursorShape::Default);
     return true;
-  } catch (const DataError&) {
+  } catch (const DataError& error) {
+    LoadError = error;
   } catch (const std::bad_alloc&) {
+    LoadError.reset();
   }
   return false;
 }
@@ -255,14 +289,14 @@ bool MapEngine::LoadAddedRegions() {
 void MapEngine::LoadCrossings() {
   RecordFile<CrossingRecord> file(ProgramDir, CrossingsFileName);
   const auto crossings = file.ReadAll();
-  for (size_t n = 0; n < crossings.size(); ++n) {
-    const CrossingRecord& c = crossings[n];
+  for (const CrossingRecord& c : crossings) {
     if (c.RegionA < 1 || c.RegionA > RegionCount || c.RegionB < 1 || c.RegionB > RegionCount) continue;
     const TOrszag& a = Region(c.RegionA);
     const TOrszag& b = Region(c.RegionB);
     if (!a.Loaded || !b.Loaded) continue;
-    if (c.PointA < 1 || c.PointA > a.Last - a.Base || c.PointB < 1 || c.PointB > b.Last - b.Base)
-      throw DataError(CrossingsFileName, static_cast<int64_t>(n), DataErrorKind::OutOfRange);
+    // A point its region does not have would join a foreign point: that crossing is left out,
+    // the others still join.
+    if (c.PointA < 1 || c.PointA > a.Last - a.Base || c.PointB < 1 || c.PointB > b.Last - b.Base) continue;
     const auto p = static_cast<GlobalPoint>(a.Base + c.PointA);
     const auto q = static_cast<GlobalPoint>(b.Base + c.PointB);
     if (!Matrix.AreAdjacent(p, q)) Matrix.AddRoad({p, q, 1, c.Class, NoRoadName, 0, NoneWord}, "");

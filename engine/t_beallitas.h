@@ -8,8 +8,10 @@
 // class 4 - i (0 City .. 4 Village); SettlementVisible is indexed by the class itself.
 //
 // Settings file: 71 text lines ended by CR LF in ProgramDir + FileName, each a fixed key text
-// followed by the value text (t_beallitas_file.cpp holds the table). Loading never reports an
-// error: any failure sets the complete defaults. Saving never reports one either.
+// followed by the value text (t_beallitas_file.cpp holds the table). Loading shows no message:
+// any failure sets the complete defaults. Both operations tell their caller whether they
+// succeeded, so that a failed save can be reported and a file that failed to load is not
+// written over unasked (MapEngine::SettingsFileWritable).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -35,15 +37,25 @@ class TBeallitas {
   // Copies every field of source, RoadVisible 5..9 included; the globals are not touched.
   void Assign(const TBeallitas& source);
 
-  // Writes the 71 lines; reals use decimalSeparator (the user's regional setting). A FileName
-  // that is empty or names anything but a file directly inside ProgramDir writes nothing.
-  void SaveToFile(char decimalSeparator) const;
+  // Writes the 71 lines; reals use decimalSeparator (the user's regional setting). The file is
+  // written whole or not at all (through a temporary file, see atomic_file.h): false when it
+  // could not be written, the old file then left as it was. A FileName that is empty or names
+  // anything but a file directly inside ProgramDir writes nothing and gives false.
+  bool SaveToFile(char decimalSeparator) const;
 
-  // Reads the 71 lines; on success CeFontName takes the City font's face. On any failure (no
-  // file, a line missing, a colour, integer or real that does not convert, a speed of 0 or
-  // below, a negative consumption, extra cost or fuel price) every field is set by SetDefaults
-  // and CeFontName keeps its value. Lines beyond the 71st are ignored.
-  void LoadFromFile(char decimalSeparator);
+  // Reads the 71 lines; true when they loaded, and CeFontName then takes the City font's face.
+  // On any failure (no file, a line missing, a value that does not convert, or one the settings
+  // dialog cannot give: a colour outside 0..0xFFFFFF, a pen width outside 1..MaxPenWidth, a
+  // label size outside 1..MaxLabelFontSize, a speed of 0 or below, a negative consumption,
+  // extra cost or fuel price) every field is set by SetDefaults, CeFontName keeps its value and
+  // the result is false. Lines beyond the 71st are ignored.
+  bool LoadFromFile(char decimalSeparator);
+
+  // What the settings dialog offers: its width spin boxes run 1..9, the font dialog's sizes
+  // 1..512 points, its colours are plain RGB values.
+  static constexpr int MaxPenWidth = 9;
+  static constexpr int MaxLabelFontSize = 512;
+  static constexpr uint32_t MaxColor = 0x00FFFFFF;
 
   static std::string BoolToText(bool b);       // "True" / "False"
   static bool TextToBool(std::string_view s);  // s contains "True" anywhere, case counts

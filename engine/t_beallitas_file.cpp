@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/common.h"
+#include "engine/datafiles/atomic_file.h"
 #include "engine/datafiles/find_file.h"
 #include "engine/datafiles/old_format.h"
 #include "engine/t_beallitas.h"
@@ -21,8 +22,16 @@ constexpr size_t MaxLineLength = 255;
 // consumptions, costs or prices would let it prefer longer roads.
 enum class RealRule { Positive, NonNegative };
 
-// Calls visit(key, field) for every line in file order; reals also get their RealRule.
-// Colours are the uint32_t fields, integers the int fields.
+// The values an integer line may hold: what the settings dialog can give. Anything else would
+// reach the drawing unchecked (a pen 1000 pixels wide takes half a minute per map).
+struct IntegerRange {
+  int Low, High;
+};
+constexpr IntegerRange PenWidths{1, TBeallitas::MaxPenWidth};
+constexpr IntegerRange LabelSizes{1, TBeallitas::MaxLabelFontSize};
+
+// Calls visit(key, field) for every line in file order; reals also get their RealRule and
+// integers their IntegerRange. Colours are the uint32_t fields, 0..MaxColor.
 template <class Settings, class Visit>
 void ForEachLine(Settings& s, Visit&& visit) {
   visit("Alapszin : ", s.BackgroundColor);
@@ -33,13 +42,13 @@ void ForEachLine(Settings& s, Visit&& visit) {
   visit("Me ut szin: ", s.RoadPen[1].Color);
   visit("Fo ut szin: ", s.RoadPen[0].Color);
   visit("Utvonal szin: ", s.RoutePen.Color);
-  visit("VA ut vastagsag: ", s.RoadPen[5].Width);
-  visit("AP ut vastagsag: ", s.RoadPen[4].Width);
-  visit("EU ut vastagsag: ", s.RoadPen[3].Width);
-  visit("Or ut vastagsag: ", s.RoadPen[2].Width);
-  visit("Me ut vastagsag: ", s.RoadPen[1].Width);
-  visit("Fo ut vastagsag: ", s.RoadPen[0].Width);
-  visit("Utvonal vastagsag: ", s.RoutePen.Width);
+  visit("VA ut vastagsag: ", s.RoadPen[5].Width, PenWidths);
+  visit("AP ut vastagsag: ", s.RoadPen[4].Width, PenWidths);
+  visit("EU ut vastagsag: ", s.RoadPen[3].Width, PenWidths);
+  visit("Or ut vastagsag: ", s.RoadPen[2].Width, PenWidths);
+  visit("Me ut vastagsag: ", s.RoadPen[1].Width, PenWidths);
+  visit("Fo ut vastagsag: ", s.RoadPen[0].Width, PenWidths);
+  visit("Utvonal vastagsag: ", s.RoutePen.Width, PenWidths);
   visit("VA ut lathato: ", s.RoadVisible[10]);
   visit("AP ut lathato: ", s.RoadVisible[4]);
   visit("EU ut lathato: ", s.RoadVisible[3]);
@@ -56,11 +65,11 @@ void ForEachLine(Settings& s, Visit&& visit) {
   visit("KV betu nev : ", s.LabelFont[2].Name);
   visit("K  betu nev : ", s.LabelFont[3].Name);
   visit("F  betu nev : ", s.LabelFont[4].Name);
-  visit("NV betu meret: ", s.LabelFont[0].Size);
-  visit("V  betu meret: ", s.LabelFont[1].Size);
-  visit("KV betu meret: ", s.LabelFont[2].Size);
-  visit("K  betu meret: ", s.LabelFont[3].Size);
-  visit("F  betu meret: ", s.LabelFont[4].Size);
+  visit("NV betu meret: ", s.LabelFont[0].Size, LabelSizes);
+  visit("V  betu meret: ", s.LabelFont[1].Size, LabelSizes);
+  visit("KV betu meret: ", s.LabelFont[2].Size, LabelSizes);
+  visit("K  betu meret: ", s.LabelFont[3].Size, LabelSizes);
+  visit("F  betu meret: ", s.LabelFont[4].Size, LabelSizes);
   visit("NV betu stilus: ", s.LabelFont[0].Style);
   visit("V  betu stilus: ", s.LabelFont[1].Style);
   visit("KV betu stilus: ", s.LabelFont[2].Style);
@@ -109,7 +118,7 @@ class LineWriter {
   explicit LineWriter(char decimalSeparator) : decimalSeparator_(decimalSeparator) {}
 
   void operator()(const char* key, const uint32_t& color) { Line(key, std::to_string(static_cast<int32_t>(color))); }
-  void operator()(const char* key, const int& value) { Line(key, std::to_string(value)); }
+  void operator()(const char* key, const int& value, IntegerRange) { Line(key, std::to_string(value)); }
   void operator()(const char* key, const bool& value) { Line(key, TBeallitas::BoolToText(value)); }
   void operator()(const char* key, const std::string& faceName) { Line(key, faceName); }
   void operator()(const char* key, const FontStyleSet& style) { Line(key, TBeallitas::FontStyleToText(style)); }
@@ -166,10 +175,10 @@ class LineReader {
       : lines_(lines), decimalSeparator_(decimalSeparator) {}
 
   void operator()(const char*, uint32_t& color) {
-    if (auto v = Integer()) color = static_cast<uint32_t>(*v);
+    if (auto v = Integer(0, static_cast<int32_t>(TBeallitas::MaxColor))) color = static_cast<uint32_t>(*v);
   }
-  void operator()(const char*, int& value) {
-    if (auto v = Integer()) value = *v;
+  void operator()(const char*, int& value, IntegerRange range) {
+    if (auto v = Integer(range.Low, range.High)) value = *v;
   }
   void operator()(const char*, bool& value) { value = TBeallitas::TextToBool(Value()); }
   void operator()(const char*, std::string& faceName) { faceName = std::string(Value()); }
@@ -202,9 +211,12 @@ class LineReader {
     return start < line.size() ? std::string_view(line).substr(start) : std::string_view();
   }
 
-  std::optional<int32_t> Integer() {
+  std::optional<int32_t> Integer(int32_t low, int32_t high) {
     std::optional<int32_t> v = ParseInteger(Value());
-    if (!v) Failed = true;
+    if (!v || *v < low || *v > high) {
+      Failed = true;
+      return std::nullopt;
+    }
     return v;
   }
 
@@ -236,15 +248,14 @@ std::optional<std::vector<std::string>> ReadLines(std::istream& in) {
 
 }  // namespace
 
-void TBeallitas::SaveToFile(char decimalSeparator) const {
-  if (!IsPlainFileName(FileName)) return;
+bool TBeallitas::SaveToFile(char decimalSeparator) const {
+  if (!IsPlainFileName(FileName)) return false;
   LineWriter writer(decimalSeparator);
   ForEachLine(*this, writer);
-  std::ofstream out(PathForWriting(ProgramDir, FileName), std::ios::binary | std::ios::trunc);
-  out << writer.Text();  // a failure is swallowed: nothing is reported
+  return WriteFileAtomically(PathForWriting(ProgramDir, FileName), writer.Text());
 }
 
-void TBeallitas::LoadFromFile(char decimalSeparator) {
+bool TBeallitas::LoadFromFile(char decimalSeparator) {
   std::optional<std::vector<std::string>> lines;
   if (IsPlainFileName(FileName)) {
     if (const auto path = FindFileNoCase(ProgramDir, FileName)) {
@@ -254,7 +265,7 @@ void TBeallitas::LoadFromFile(char decimalSeparator) {
   }
   if (!lines) {
     SetDefaults();
-    return;
+    return false;
   }
   // Converted into a copy, so that a failure part-way leaves nothing half loaded.
   TBeallitas loaded = *this;
@@ -262,8 +273,9 @@ void TBeallitas::LoadFromFile(char decimalSeparator) {
   ForEachLine(loaded, reader);
   if (reader.Failed) {
     SetDefaults();
-    return;
+    return false;
   }
   *this = std::move(loaded);
   CeFontName = LabelFont[0].Name;
+  return true;
 }

@@ -17,7 +17,11 @@ class TOrszag {
   bool Loaded = false;
   GlobalPoint Base = NoneWord;  // global number before the first point; 65535 while not loaded
   GlobalPoint Last = 0;         // Base + number of points; 0 while not loaded
+  // The bounding box the region is set up with.
   MapUnit MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+  // The extent of the region's points, set when it loads: data sets need not keep to the box
+  // above, so a fit covers both. Empty (minimum above maximum) while the region is not loaded.
+  MapUnit PointsMinX = NoneWord, PointsMinY = NoneWord, PointsMaxX = 0, PointsMaxY = 0;
   std::array<std::string, 7> FileNames;
   uint8_t CurrentLanguage = 1;  // 1-based position in Languages
   uint8_t LanguageCount = 0;

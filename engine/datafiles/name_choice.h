@@ -16,8 +16,9 @@ struct NameChoice {
 };
 
 // One settlement's name in language `wanted`. readVariant(n) reads name-variant record n (and
-// may throw DataError). A NameCount of 0 or above languageCount, or variants without one in the
-// native language, is bad data: DataError OutOfRange naming the settlement's first variant.
-NameChoice ChooseSettlementName(const SettlementRecord& settlement, char wanted, char nativeLetter,
-                                int languageCount, LetterMatch match,
-                                const std::function<NameVariant(uint16_t)>& readVariant);
+// may throw DataError). A NameCount above languageCount is read as languageCount variants and
+// stands only when the wanted variant is among them. A NameCount of 0, a too large one without
+// the wanted variant, or variants without one in the native language, is bad data: DataError
+// OutOfRange naming the settlement's first variant.
+NameChoice ChooseSettlementName(const SettlementRecord& settlement, char wanted, char nativeLetter, int languageCount,
+                                LetterMatch match, const std::function<NameVariant(uint16_t)>& readVariant);

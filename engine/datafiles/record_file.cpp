@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/datafiles/atomic_file.h"
 #include "engine/datafiles/find_file.h"
 
 namespace fs = std::filesystem;
@@ -63,23 +64,7 @@ void AppendRawRecord(const fs::path& dir, std::string_view name, std::span<const
 }
 
 void WriteRawFile(const fs::path& dir, std::string_view name, std::span<const uint8_t> bytes) {
-  const fs::path path = PathForWriting(dir, name);
-  fs::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.flush();
-    if (!file) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      throw DataError(std::string(name), -1, DataErrorKind::WriteFailed);
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!WriteFileAtomically(PathForWriting(dir, name), text))
     throw DataError(std::string(name), -1, DataErrorKind::WriteFailed);
-  }
 }

@@ -6,6 +6,10 @@
 
 #include "engine/datafiles/byte_io.h"
 
+// ZOMA's road-number table holds 256 records; a longer file is read only that far. A road's
+// RoadNameIndex is a byte and 255 names none, so records 255 on are never named.
+inline constexpr size_t RoadNameTableSize = 256;
+
 struct RoadNameRecord {
   static constexpr size_t Size = 6;
   static constexpr const char* Kind = "road number";

@@ -13,6 +13,10 @@ enum class CanvasPenStyle : uint8_t { Solid, Dash, Dot, DashDot, DashDotDot, Cle
 // pixel copies always copy.
 enum class CanvasPenMode : uint8_t { Copy, Xor, NotXor, Merge };
 
+// The widest pen a canvas draws: a wider one (say from a damaged setting) is drawn this wide,
+// so that a figure costs a bounded number of pixels per step and no width arithmetic overflows.
+inline constexpr int MaxDrawnPenWidth = 64;
+
 struct CanvasPen {
   uint32_t Color = 0;  // 0x00BBGGRR
   int Width = 1;       // pixels; 0 and 1 both draw one pixel wide, styles apply only at this width
@@ -21,6 +25,11 @@ struct CanvasPen {
 
   bool operator==(const CanvasPen&) const = default;
 };
+
+// The width a canvas draws a pen's Width with: 1 .. MaxDrawnPenWidth.
+inline int DrawnPenWidth(const CanvasPen& pen) {
+  return pen.Width < 1 ? 1 : pen.Width > MaxDrawnPenWidth ? MaxDrawnPenWidth : pen.Width;
+}
 
 // Solid fills shapes and puts text and the gaps of styled lines on the brush colour; Clear
 // leaves what lies beneath.

@@ -140,9 +140,10 @@ void ImageCanvas::ThinLine(int x0, int y0, int x1, int y1, Figure& figure) {
 
 void ImageCanvas::WideLine(int x0, int y0, int x1, int y1, Figure& figure) {
   const LinePixels line(x0, y0, x1, y1);
-  const std::vector<CanvasPoint> tip = PenTip(Pen.Width);
+  const int width = PenWidth();
+  const std::vector<CanvasPoint> tip = PenTip(width);
   const CanvasRect& b = figure.Bounds();
-  const int reach = Pen.Width;  // a tip never reaches further from its centre
+  const int reach = width;  // a tip never reaches further from its centre
   const auto [first, last] = line.IndicesWithin(int64_t{b.Left} - reach, int64_t{b.Top} - reach,
                                                 int64_t{b.Right} + reach, int64_t{b.Bottom} + reach, true);
   for (int64_t i = first; i < last; ++i) {
@@ -160,7 +161,7 @@ void ImageCanvas::LineTo(int x, int y) {
     Figure figure(image_, Pen, Brush, ClipRect(), false);
     ThinLine(from.X, from.Y, x, y, figure);
   } else {
-    Figure figure(image_, Pen, Brush, Inflated(BoundsOf(ends), Pen.Width + 1), true);
+    Figure figure(image_, Pen, Brush, Inflated(BoundsOf(ends), PenWidth() + 1), true);
     WideLine(from.X, from.Y, x, y, figure);
   }
 }
@@ -175,7 +176,7 @@ void ImageCanvas::Polyline(std::span<const CanvasPoint> points) {
       ThinLine(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, figure);
     dashPosition_ = saved;
   } else {
-    Figure figure(image_, Pen, Brush, Inflated(BoundsOf(points), Pen.Width + 1), true);
+    Figure figure(image_, Pen, Brush, Inflated(BoundsOf(points), PenWidth() + 1), true);
     for (size_t i = 1; i < points.size(); ++i)
       WideLine(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, figure);
   }
@@ -195,9 +196,9 @@ void ImageCanvas::Rectangle(const CanvasRect& rect) {
   // A frame one pixel wide or high is all outline, whatever the style.
   const bool flat = int64_t{box.Right} - box.Left < 2 || int64_t{box.Bottom} - box.Top < 2;
   const bool styled = thin && Pen.Style != CanvasPenStyle::Solid && Pen.Style != CanvasPenStyle::InsideFrame && !flat;
-  const int out = thin || Pen.Style == CanvasPenStyle::InsideFrame ? 0 : (Pen.Width - 1) / 2;
+  const int out = thin || Pen.Style == CanvasPenStyle::InsideFrame ? 0 : (PenWidth() - 1) / 2;
   const CanvasRect outer = Inflated(box, out);
-  const CanvasRect inner = Inflated(outer, thin ? -1 : -Pen.Width);
+  const CanvasRect inner = Inflated(outer, thin ? -1 : -PenWidth());
   Figure figure(image_, Pen, Brush, outer, !thin);
   const CanvasRect& b = figure.Bounds();
   for (int y = b.Top; y < b.Bottom; ++y) {
@@ -244,9 +245,9 @@ void ImageCanvas::Ellipse(const CanvasRect& rect) {
     }
     return;
   }
-  const int out = Pen.Style == CanvasPenStyle::InsideFrame ? 0 : (Pen.Width - 1) / 2;
+  const int out = Pen.Style == CanvasPenStyle::InsideFrame ? 0 : (PenWidth() - 1) / 2;
   const CanvasRect outer = Inflated(box, out);
-  const CanvasRect inner = Inflated(outer, -Pen.Width);
+  const CanvasRect inner = Inflated(outer, -PenWidth());
   Figure figure(image_, Pen, Brush, outer, true);
   const CanvasRect& b = figure.Bounds();
   for (int y = b.Top; y < b.Bottom; ++y) {

@@ -46,7 +46,8 @@ class ImageCanvas : public Canvas {
   class Figure;
   void ThinLine(int x0, int y0, int x1, int y1, Figure& figure);
   void WideLine(int x0, int y0, int x1, int y1, Figure& figure);
-  bool ThinPen() const { return Pen.Width <= 1; }
+  int PenWidth() const { return DrawnPenWidth(Pen); }
+  bool ThinPen() const { return PenWidth() == 1; }
   // The Qt font of Font and its measures, made again only when Font changes.
   const QFont& QtFont() const;
   const QFontMetrics& Metrics() const;

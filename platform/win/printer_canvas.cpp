@@ -61,7 +61,7 @@ bool PrinterCanvas::PreparePen() {
     return false;
   }
   QPen pen(ToQColor(Pen.Color));
-  const int width = std::max(Pen.Width, 1);
+  const int width = DrawnPenWidth(Pen);
   pen.setWidth(width);
   pen.setCosmetic(false);
   pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::FlatCap);
@@ -86,7 +86,8 @@ void PrinterCanvas::PrepareBrush(bool forFigure) {
 CanvasRect PrinterCanvas::Figure(const CanvasRect& rect) const {
   // QPainter strokes the outline through the first and last pixel rows and columns of the box.
   CanvasRect box = Normalized(rect);
-  if (Pen.Style == CanvasPenStyle::InsideFrame && Pen.Width > 1) box = Inflated(box, -(Pen.Width / 2));
+  const int width = DrawnPenWidth(Pen);
+  if (Pen.Style == CanvasPenStyle::InsideFrame && width > 1) box = Inflated(box, -(width / 2));
   return box;
 }
 

@@ -80,6 +80,9 @@ TEST_F(NameChoiceTest, PicksTheWantedLanguageOrFallsBackToTheNativeName) {
       {"two names, native asked stops at the first variant", 0, 2, 'R', LetterMatch::Exact, 'R', 5, false, 1},
       {"two names, third asked: native fallback", 0, 2, 'G', LetterMatch::Exact, 'R', 5, true, 2},
       {"three names, third asked", 6, 3, 'G', LetterMatch::Exact, 'G', 9, false, 3},
+      // More names than the region's three languages: only three variants are read.
+      {"NameCount 5, second asked", 6, 5, 'H', LetterMatch::Exact, 'H', 3, false, 2},
+      {"NameCount 5, third asked", 6, 5, 'G', LetterMatch::Exact, 'G', 9, false, 3},
       {"lower-case letter: no exact match", 2, 2, 'H', LetterMatch::Exact, 'R', 2, true, 2},
       {"lower-case letter: matches once upper-cased", 2, 2, 'H', LetterMatch::UpperCased, 'H', 8, false, 2},
   };
@@ -104,8 +107,9 @@ TEST_F(NameChoiceTest, BadNameCountsAndVariantsFail) {
   };
   const std::vector<Case> cases = {
       {"NameCount 0", 0, 0, 3, DataErrorKind::OutOfRange},
-      {"NameCount 4 in three languages", 6, 4, 3, DataErrorKind::OutOfRange},
-      {"NameCount 2 in a one-language region", 0, 2, 1, DataErrorKind::OutOfRange},
+      // Too many names and the wanted one not among the region's: no native fallback either.
+      {"NameCount 4 in three languages, wanted one absent", 6, 4, 3, DataErrorKind::OutOfRange},
+      {"NameCount 2 in a one-language region, wanted one absent", 0, 2, 1, DataErrorKind::OutOfRange},
       {"no variant in the native language, none wanted", 4, 2, 3, DataErrorKind::OutOfRange},
       {"variants run past the file", 8, 2, 3, DataErrorKind::Truncated},
   };

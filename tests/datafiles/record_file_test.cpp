@@ -10,7 +10,6 @@
 #include "engine/datafiles/crossing_record.h"
 #include "engine/datafiles/name_record.h"
 #include "engine/datafiles/point_record.h"
-#include "engine/datafiles/road_name_record.h"
 #include "engine/datafiles/settlement_record.h"
 #include "tests/fixtures/file_bytes.h"
 #include "tests/fixtures/temp_dir.h"
@@ -97,8 +96,6 @@ TEST(RecordFile, CountsBeyondWhatTheReadersHoldFailAsOutOfRange) {
        [](const fs::path& d) { RecordFile<SettlementRecord>(d, "f.dat"); }},
       {"name index below 32768", NameRecord::Size, 32767,
        [](const fs::path& d) { RecordFile<NameRecord>(d, "f.dat"); }},
-      {"road numbers at most 256", RoadNameRecord::Size, 256,
-       [](const fs::path& d) { RecordFile<RoadNameRecord>(d, "f.dat"); }},
       {"points below the point table's 31100", PointRecord::Size, 31099,
        [](const fs::path& d) { RecordFile<PointRecord>(d, "f.dat"); }},
   };

@@ -13,6 +13,7 @@
 
 #include "engine/map_engine.h"
 #include "tests/fixtures/file_bytes.h"
+#include "tests/fixtures/file_size_limit.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -86,13 +87,19 @@ class ConfigFileTest : public ::testing::Test {
     return s;
   }
 
-  // A settings file that differs from the defaults.
-  void WriteSettingsFile(const std::string& name) {
+  // A settings file that differs from the defaults; what it holds.
+  TBeallitas WriteSettingsFile(const std::string& name) {
     TBeallitas settings;
     settings.SetDefaults();
     settings.FileName = name;
     settings.TransparentLabels = !settings.TransparentLabels;
-    settings.SaveToFile('.');
+    settings.BackgroundColor = 0x00E0F0FF;  // the user's own background
+    EXPECT_TRUE(settings.SaveToFile('.'));
+    return settings;
+  }
+  std::string Text(const std::string& name) const {
+    const auto bytes = ReadBytes(dir / name);
+    return {bytes.begin(), bytes.end()};
   }
   static TBeallitas Defaults() {
     TBeallitas settings;
@@ -181,8 +188,11 @@ TEST_F(ConfigFileTest, ShownWhenTheLineContainsTrueWithItsCase) {
 }
 
 TEST_F(ConfigFileTest, HelpFileIsSetOnlyForHungarian) {
-  const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
-      {"1", "earlier", "Zoma_Ma.HLP"}, {"0", "earlier", "earlier"}, {"2", "", ""}, {"3", "earlier", "earlier"}};
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases = {{"1", "earlier", "Zoma_Ma.HLP"},
+                                                                                {"0", "earlier", "earlier"},
+                                                                                {"2", "", ""},
+                                                                                {"3", "earlier", "earlier"},
+                                                                                {"4", "earlier", "earlier"}};
   for (const auto& [language, before, expected] : cases) {
     e.HelpFile = before;
     WriteConfig(With(ValidLines, 2, language));
@@ -193,7 +203,8 @@ TEST_F(ConfigFileTest, HelpFileIsSetOnlyForHungarian) {
 }
 
 TEST_F(ConfigFileTest, AnyBadLineGivesTheFallbackForEveryField) {
-  WriteSettingsFile("zoma.ini");  // is not read after a failure
+  // The settings file is loaded all the same: a damaged configuration says nothing about it.
+  TBeallitas settings = WriteSettingsFile("zoma.ini");
   struct Case {
     const char* Edge;
     std::string Text;
@@ -204,7 +215,7 @@ TEST_F(ConfigFileTest, AnyBadLineGivesTheFallbackForEveryField) {
       {"last line missing", Join(sixteen)},
       {"empty file", ""},
       {"language not a number", Join(With(ValidLines, 2, "x"))},
-      {"language 4", Join(With(ValidLines, 2, "4"))},
+      {"language 5", Join(With(ValidLines, 2, "5"))},
       {"language -1", Join(With(ValidLines, 2, "-1"))},
       {"language with trailing text", Join(With(ValidLines, 2, "1x"))},
       {"zoom 0", Join(With(ValidLines, 3, "0"))},
@@ -231,7 +242,85 @@ TEST_F(ConfigFileTest, AnyBadLineGivesTheFallbackForEveryField) {
     e.ReadConfig();
     EXPECT_EQ(State(), Fallback) << c.Edge;
     EXPECT_EQ(e.HelpFile, "Zoma_Ma.HLP") << c.Edge;
+    EXPECT_EQ(e.Settings, settings) << c.Edge;
+  }
+}
+
+TEST_F(ConfigFileTest, ADamagedFileStillLoadsTheSettingsFileItNames) {
+  const TBeallitas mine = WriteSettingsFile("mine.ini");
+  const TBeallitas zoma = WriteSettingsFile("zoma.ini");
+  struct Case {
+    const char* Edge;
+    std::string Text;
+    const TBeallitas& Loaded;
+    std::string Name;  // the settings record's FileName afterwards
+  };
+  const std::vector<Case> cases = {
+      {"zoom 10", Join(With(With(ValidLines, 1, "mine.ini"), 3, "10")), mine, "mine.ini"},
+      {"cut after line 1", "mine.ini\r\n", mine, "mine.ini"},
+      {"garbage after line 1", "MINE.INI\r\n\x01\xFF\x02junk", mine, "MINE.INI"},
+      {"control characters in line 1", "mi\x01ne.ini\r\n2\r\n", zoma, "zoma.ini"},
+      {"empty line 1", "\r\n2\r\n", zoma, "zoma.ini"},
+  };
+  for (const Case& c : cases) {
+    WriteConfigText(c.Text);
+    e.ReadConfig();
+    ConfigState expected = Fallback;
+    expected.SettingsFile = c.Name;
+    EXPECT_EQ(State(), expected) << c.Edge;
+    TBeallitas loaded = c.Loaded;
+    loaded.FileName = e.Settings.FileName;
+    EXPECT_EQ(e.Settings, loaded) << c.Edge;
+    // The next exit writes back what was loaded: the user's settings survive the damage.
+    const std::string before = Text(c.Loaded.FileName);
+    EXPECT_EQ(e.SaveConfig(), ConfigSaveResult::Saved) << c.Edge;
+    EXPECT_EQ(Text(c.Loaded.FileName), before) << c.Edge;
+  }
+}
+
+// A settings file that exists but did not load is the user's, however damaged: the defaults in
+// its place are not written over it at exit. One that does not exist is written.
+TEST_F(ConfigFileTest, ASettingsFileThatDidNotLoadIsNotWrittenOver) {
+  WriteSettingsFile("zoma.ini");
+  const std::string intact = Text("zoma.ini");
+  std::string damaged = intact;
+  const std::string width = "EU ut vastagsag: 2\r\n";
+  ASSERT_NE(damaged.find(width), std::string::npos);
+  damaged.replace(damaged.find(width), width.size(), "EU ut vastagsag: 1000\r\n");
+  struct Case {
+    const char* Edge;
+    std::string Line1;
+    std::vector<std::pair<std::string, std::string>> Files;  // name, text
+    bool Written;                                            // zoma.ini at exit
+  };
+  const std::vector<Case> cases = {
+      {"zoma.ini with a road 1000 pixels wide", "zoma.ini", {{"zoma.ini", damaged}}, false},
+      {"mine.ini damaged, zoma.ini not read", "mine.ini", {{"mine.ini", damaged}, {"zoma.ini", intact}}, false},
+      {"mine.ini missing, zoma.ini not read", "mine.ini", {{"zoma.ini", intact}}, false},
+      {"mine.ini damaged, no zoma.ini", "mine.ini", {{"mine.ini", damaged}}, true},
+      {"no settings file at all", "zoma.ini", {}, true},
+  };
+  for (const Case& c : cases) {
+    for (const char* name : {"zoma.ini", "mine.ini"}) fs::remove(dir / name);
+    for (const auto& [name, text] : c.Files) WriteBytes(dir / name, std::vector<uint8_t>(text.begin(), text.end()));
+    WriteConfig(With(ValidLines, 1, c.Line1));
+    e.ReadConfig();
     EXPECT_EQ(e.Settings, Defaults()) << c.Edge;
+    EXPECT_EQ(e.SettingsFileWritable, c.Written) << c.Edge;
+    e.ScaleIndex = 8;
+    EXPECT_EQ(e.SaveConfig(), ConfigSaveResult::Saved) << c.Edge;
+    EXPECT_EQ(ConfigText().substr(0, 15), "zoma.ini\r\n2\r\n8\r") << c.Edge;
+    for (const auto& [name, text] : c.Files) {
+      if (name == "zoma.ini" && c.Written) continue;
+      EXPECT_EQ(Text(name), text) << c.Edge << ": " << name;
+    }
+    EXPECT_EQ(fs::exists(dir / "zoma.ini"), c.Written || !c.Files.empty()) << c.Edge;
+    if (c.Written) {
+      TBeallitas reread;
+      reread.FileName = "zoma.ini";
+      EXPECT_TRUE(reread.LoadFromFile('.')) << c.Edge;
+      EXPECT_EQ(reread, Defaults()) << c.Edge;
+    }
   }
 }
 
@@ -315,12 +404,44 @@ TEST_F(ConfigFileTest, CentreOnAnUnloadedRegionIsSavedAsTheFallbackPoint) {
 TEST_F(ConfigFileTest, FailedSaveDoesNotWriteTheSettingsFile) {
   fs::create_directory(dir / "ZOMA.CFG");
   e.Settings.SetDefaults();
-  e.SaveConfig();
+  EXPECT_EQ(e.SaveConfig(), ConfigSaveResult::ConfigFileFailed);
   EXPECT_FALSE(fs::exists(dir / "zoma.ini"));
   EXPECT_TRUE(fs::is_directory(dir / "ZOMA.CFG"));
   EXPECT_FALSE(fs::exists(dir / "ZOMA.CFG.tmp"));
   e.ReadConfig();
   EXPECT_EQ(State(), Fallback);
+}
+
+TEST_F(ConfigFileTest, AWriteThatFailsPartWayKeepsTheOldFilesAndSaysSo) {
+  WriteConfig(ValidLines);
+  const std::string config = ConfigText();
+  e.ReadConfig();
+  e.ScaleIndex = 3;
+  // The disk fills up after 20 bytes: the configuration file is cut in its sixth line.
+  EXPECT_EQ(RunWithFileSizeLimit(20, [&] { return e.SaveConfig() == ConfigSaveResult::Saved; }), false);
+  EXPECT_EQ(RunWithFileSizeLimit(20, [&] { return e.WriteDefaultConfig(); }), false);
+  EXPECT_EQ(ConfigText(), config);
+  EXPECT_FALSE(fs::exists(dir / "ZOMA.CFG.tmp"));
+  EXPECT_FALSE(fs::exists(dir / "zoma.ini"));
+
+  // The settings file cannot be written (a directory has its name): the configuration was.
+  fs::create_directory(dir / "zoma.ini");
+  EXPECT_EQ(e.SaveConfig(), ConfigSaveResult::SettingsFileFailed);
+  EXPECT_EQ(ConfigText().substr(0, 15), "zoma.ini\r\n2\r\n3\r");
+  EXPECT_TRUE(fs::is_empty(dir / "zoma.ini"));
+}
+
+TEST_F(ConfigFileTest, ALinkedFileIsWrittenThroughTheLink) {
+  fs::create_directory(dir / "store");
+  fs::create_symlink("store/zoma.cfg", dir / "ZOMA.CFG");  // dangling until the first write
+  e.Settings.SetDefaults();
+  e.UiLanguage = 2;
+  EXPECT_TRUE(e.WriteDefaultConfig());
+  e.UiLanguage = 0;
+  EXPECT_EQ(e.SaveConfig(), ConfigSaveResult::Saved);
+  EXPECT_TRUE(fs::is_symlink(dir / "ZOMA.CFG"));
+  EXPECT_EQ(ConfigText().substr(0, 13), "zoma.ini\r\n0\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "store"), fs::directory_iterator()), 1);
 }
 
 // Seeded garbage, and valid files with one line replaced by garbage: reading never fails and
@@ -366,7 +487,7 @@ TEST_F(ConfigFileTest, GarbageNeverLeavesValuesOutOfRange) {
     const ConfigState s = State();
     SCOPED_TRACE(::testing::PrintToString(s));
     EXPECT_GE(s.UiLanguage, 0);
-    EXPECT_LE(s.UiLanguage, 3);
+    EXPECT_LE(s.UiLanguage, 4);
     EXPECT_GE(s.ScaleIndex, 1);
     EXPECT_LE(s.ScaleIndex, 9);
     EXPECT_GE(s.CentreRegion, 1);

@@ -2,6 +2,7 @@
 // data-set builder into a private directory.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -247,16 +248,6 @@ TEST(RegionLoadingTest, CrossingFileMissingFailsButKeepsTheRegions) {
   e.LoadCrossings();
   EXPECT_TRUE(e.Matrix.AreAdjacent(1, 2));
   EXPECT_EQ(e.Matrix.EdgeCount(), 1u);
-
-  // A crossing naming a point its region does not have is bad data, not a road.
-  WriteRecordFile(w.Dir.Path(), "atkelok.dat", std::vector<CrossingRecord>{{2, 5, 1, 2, 2}});
-  try {
-    e.LoadCrossings();
-    ADD_FAILURE() << "no failure";
-  } catch (const DataError& error) {
-    EXPECT_EQ(error.Kind, DataErrorKind::OutOfRange);
-  }
-  EXPECT_EQ(e.Matrix.EdgeCount(), 1u);
 }
 
 TEST(RegionLoadingTest, RoadNumbersComeFromTheRoadNumberFile) {
@@ -402,19 +393,22 @@ const std::vector<FaultCase> FaultCases = {
     {"points file cut in its last record", [](World& w) { CutLastByte(FileOf(w, PointsFile)); }},
     {"settlements file cut", [](World& w) { CutLastByte(FileOf(w, SettlementsFile)); }},
     {"variants file cut", [](World& w) { CutLastByte(FileOf(w, VariantsFile)); }},
-    {"road numbers file cut", [](World& w) { CutLastByte(FileOf(w, RoadNamesFile)); }},
     {"shape points file cut", [](World& w) { CutLastByte(FileOf(w, ShapesFile)); }},
     {"current name index cut", [](World& w) { CutLastByte(w.Dir / NameIndexFileName(5, 'H')); }},
     {"native name index cut", [](World& w) { CutLastByte(w.Dir / NameIndexFileName(5, 'R')); }},
     {"road end beyond the region", Change([](RegionBuilder& r) { r.Roads[1].To = 4; })},
     {"road end 0", Change([](RegionBuilder& r) { r.Roads[0].From = 0; })},
-    {"road number beyond its file", Change([](RegionBuilder& r) { r.Roads[0].RoadNameIndex = 2; })},
     {"shape points beyond their file", Change([](RegionBuilder& r) { r.Roads[1].FirstShape = 1; })},
     {"settlement beyond its file", Change([](RegionBuilder& r) { r.Points[2].SettlementRef = 2; })},
     {"alias of a settlement beyond its file", Change([](RegionBuilder& r) { r.Points[2].SettlementRef = 30002; })},
     {"name beyond its index", Change([](RegionBuilder& r) { r.Settlements[1].NameRef = 2; })},
     {"variant beyond its file", Change([](RegionBuilder& r) { r.Settlements[0].NameRef = 2; })},
-    {"more names than languages", Change([](RegionBuilder& r) { r.Settlements[0].NameCount = 3; })},
+    // Read as two variants, the region's languages, neither of them the wanted Hungarian one:
+    // nothing tells whether the native variant is this settlement's.
+    {"more names than languages, none in the wanted one", Change([](RegionBuilder& r) {
+       r.Settlements[0].NameCount = 3;
+       r.Variants[1].LanguageLetter = 'G';
+     })},
 };
 
 TEST(RegionLoadingTest, FailedLoadLeavesNumberingAndGraphAsBeforeAndRetryWorks) {
@@ -463,6 +457,113 @@ TEST(RegionLoadingTest, FailedLoadLeavesNumberingAndGraphAsBeforeAndRetryWorks) 
     EXPECT_EQ(NeighboursOf(e.Matrix, 5), (std::vector<GlobalPoint>{6, 4}));
     EXPECT_EQ(NeighboursOf(e.Matrix, 1), (std::vector<GlobalPoint>{2, 4}));
     EXPECT_EQ(e.Matrix.FindRoadShape(6, 5).size(), 2u);
+  }
+}
+
+// A bad record whose loss leaves the map right is skipped; the region loads whole otherwise.
+TEST(RegionLoadingTest, ARecordThatCanBeLeftOutDoesNotFailTheRegion) {
+  struct Case {
+    const char* Edge;
+    std::function<void(World&)> Break;
+    std::array<std::string, 2> Numbers;  // of region 5's roads from its point 1 to points 2 and 3
+  };
+  const std::vector<Case> cases = {
+      {"nothing broken", [](World&) {}, {"DN1", "DJ107"}},
+      {"road number beyond its file", Change([](RegionBuilder& r) { r.Roads[0].RoadNameIndex = 2; }), {"", "DJ107"}},
+      {"road-number file cut in its last record", [](World& w) { CutLastByte(FileOf(w, RoadNamesFile)); }, {"DN1", ""}},
+      {"more road numbers than the table holds: the first 256 are read",
+       Change([](RegionBuilder& r) {
+         r.RoadNames.resize(300);
+         r.RoadNames[254].Number = "E60";
+         r.Roads[0].RoadNameIndex = 254;
+       }),
+       {"E60", "DJ107"}},
+      {"more names than languages with the wanted one among them",
+       Change([](RegionBuilder& r) { r.Settlements[0].NameCount = 3; }),
+       {"DN1", "DJ107"}},
+      {"a crossing to a point beyond its region",
+       [](World& w) {
+         w.Data.Crossing(2, 1, 5, 4);
+         w.Data.Write(w.Dir.Path());
+       },
+       {"DN1", "DJ107"}},
+      {"a crossing from point 0",
+       [](World& w) {
+         w.Data.Crossing(5, 2, 2, 0);
+         w.Data.Write(w.Dir.Path());
+       },
+       {"DN1", "DJ107"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Edge);
+    World w;
+    w.Region(2).Settlement(10, 10, {{'H', "Budapest"}}, OfClass(4));
+    w.Region(2).Point(20, 10);
+    w.Region(2).Road(1, 2, 30, 4, "M1");
+    RegionBuilder& r5 = w.Region(5);
+    r5.Settlement(100, 100, {{'R', "Alba Iulia"}, {'H', "Gyulafehérvár"}}, OfClass(3));
+    r5.Settlement(200, 100, {{'R', "Zalău"}}, OfClass(2));
+    r5.Point(300, 100);
+    r5.Road(1, 2, 0, 2, "DN1");
+    r5.Road(1, 3, 12, 2, "DJ107");
+    w.Data.Crossing(2, 1, 5, 1, 3);
+    MapEngine& e = w.Start({2, 5});
+    e.Region(5).CurrentLanguage = 2;
+    c.Break(w);
+    bool loaded = false;
+    EXPECT_NO_THROW(loaded = e.LoadShownRegions());
+    if (!loaded) {
+      ADD_FAILURE() << "not loaded";
+      continue;
+    }
+    EXPECT_TRUE(e.Region(5).Loaded);
+    EXPECT_EQ(e.Region(5).Base, 2);
+    EXPECT_EQ(e.Region(5).Last, 5);
+    EXPECT_EQ(e.Points[3].Name, "Gyulafeh\xE9rv\xE1r");
+    EXPECT_EQ(e.Points[4].Name, "Zal\xE3u:R");
+    // Region 2's road, region 5's two and the one good crossing.
+    EXPECT_EQ(e.Matrix.EdgeCount(), 4u);
+    NeighboursOf(e.Matrix, 3);
+    std::map<GlobalPoint, std::string> numbers;
+    for (size_t i = 1; i <= e.Matrix.Neighbours.Count(); ++i)
+      numbers[e.Matrix.Neighbours.Slot(i).Point] = e.Matrix.Neighbours.Slot(i).Name;
+    EXPECT_EQ(numbers, (std::map<GlobalPoint, std::string>{{1, ""}, {4, c.Numbers[0]}, {5, c.Numbers[1]}}));
+  }
+}
+
+TEST(RegionLoadingTest, AFailedLoadKeepsWhatWentWrong) {
+  struct Case {
+    const char* Edge;
+    std::function<void(World&)> Break;
+    std::string File;
+    int64_t Record;
+    DataErrorKind Kind;
+  };
+  const std::vector<Case> cases = {
+      {"points file missing", [](World& w) { fs::remove(FileOf(w, PointsFile)); }, "2_pontok.dat", -1,
+       DataErrorKind::Missing},
+      {"settlement beyond its file", Change([](RegionBuilder& r) { r.Points[1].SettlementRef = 7; }), "2_telep.dat", 7,
+       DataErrorKind::Truncated},
+      {"no names at all", Change([](RegionBuilder& r) { r.Settlements[1].NameCount = 0; }), "2_telep.dat", 1,
+       DataErrorKind::OutOfRange},
+      {"road end beyond the region", Change([](RegionBuilder& r) { r.Roads[0].To = 9; }), "2_utak.dat", 0,
+       DataErrorKind::OutOfRange},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Edge);
+    World w;
+    RegionBuilder& r5 = w.Region(5);
+    r5.Settlement(100, 100, {{'R', "Alba Iulia"}, {'H', "Gyulafehérvár"}});
+    r5.Settlement(200, 100, {{'R', "Zalău"}, {'H', "Zilah"}});
+    r5.Road(1, 2, 0, 2, "DN1");
+    MapEngine& e = w.Start({5});
+    c.Break(w);
+    ASSERT_FALSE(e.LoadShownRegions());
+    ASSERT_TRUE(e.LoadError.has_value());
+    EXPECT_EQ(e.LoadError->File, c.File);
+    EXPECT_EQ(e.LoadError->Record, c.Record);
+    EXPECT_EQ(e.LoadError->Kind, c.Kind);
+    EXPECT_GT(e.Region(5).PointsMinX, e.Region(5).PointsMaxX) << "a region not loaded has no extent";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,8 @@ TEST(CheckDataFiles, TestsEveryRegionsRoadAndNameFilesOnly) {
       ASSERT_TRUE(fs::remove(dir / c.Removed));
     }
     EXPECT_EQ(engine.CheckDataFiles(), c.Expected);
+    // The file named is the one that is missing.
+    EXPECT_EQ(engine.MissingDataFile(), c.Expected ? std::nullopt : std::optional<std::string>(c.Removed));
   }
 }
 

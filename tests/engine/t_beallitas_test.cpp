@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/common.h"
+#include "tests/fixtures/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -96,6 +98,13 @@ const Lines DefaultLines = {
 
 Real48 R(double v) { return Real48::FromDouble(v); }
 
+std::vector<std::string> FileNames(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 class SettingsFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -139,7 +148,7 @@ class SettingsFileTest : public ::testing::Test {
     s.EndFlagColor = 1;
     for (int i = 0; i < 6; ++i)
       s.RoadPen[i] = PenValue{static_cast<uint32_t>(0x010203 * (i + 1)), 4 + i, PenStyle::Solid};
-    s.RoutePen = PenValue{0xFFFFFFFF, 7, PenStyle::Solid};  // top byte set: written as -1
+    s.RoutePen = PenValue{0x00FFFFFF, 9, PenStyle::Solid};  // the largest colour and width
     s.Speed = {R(15.5), R(1.0 / 3), R(62.25), R(0.1), R(130), R(std::ldexp(1.0, -30))};
     s.Consumption = {R(0), R(12345678.875), R(8.25), R(1e20), R(6.5), R(11)};
     s.ExtraCost = {R(0), R(1), R(2.5), R(3), R(4000000), R(0.001)};
@@ -188,16 +197,16 @@ TEST_F(SettingsFileTest, SaveAndLoadRoundTripEveryField) {
   for (char separator : {'.', ','}) {
     SCOPED_TRACE(separator);
     const TBeallitas changed = Changed();
-    changed.SaveToFile(separator);
+    EXPECT_TRUE(changed.SaveToFile(separator));
     TBeallitas loaded;
     loaded.FileName = "mine.ini";
-    loaded.LoadFromFile(separator);
+    EXPECT_TRUE(loaded.LoadFromFile(separator));
     EXPECT_EQ(loaded, changed);
     EXPECT_EQ(CeFontName, "Times New Roman CE");
     CeFontName = "Arial Narrow CE";
   }
   const std::string text = ReadFile("mine.ini");
-  EXPECT_NE(text.find("\r\nUtvonal szin: -1\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nUtvonal szin: 16777215\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nVAUtSebesseg: 9,31322574615479E-10\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nMegyeiUtFogyaszt : 12345678,875\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nK  betu stilus: \r\n"), std::string::npos);
@@ -227,6 +236,20 @@ TEST_F(SettingsFileTest, AnyFailureLoadsTheCompleteDefaults) {
       {"cut after line 10", [](Lines& l) { l.resize(10); }},
       {"empty file", [](Lines& l) { l.clear(); }},
       {"garbage lines", [](Lines& l) { l.assign(80, "\x01\x02 garbage \xFF"); }},
+      // Values the settings dialog cannot give, which the drawing must never meet.
+      {"road width 0", [](Lines& l) { l[8] = "VA ut vastagsag: 0"; }},
+      {"road width 10", [](Lines& l) { l[9] = "AP ut vastagsag: 10"; }},
+      {"road width 1000", [](Lines& l) { l[10] = "EU ut vastagsag: 1000"; }},
+      {"road width 2147483647", [](Lines& l) { l[11] = "Or ut vastagsag: 2147483647"; }},
+      {"negative road width", [](Lines& l) { l[13] = "Fo ut vastagsag: -1"; }},
+      {"route width 10", [](Lines& l) { l[14] = "Utvonal vastagsag: 10"; }},
+      {"label size 0", [](Lines& l) { l[31] = "NV betu meret: 0"; }},
+      {"label size 513", [](Lines& l) { l[35] = "F  betu meret: 513"; }},
+      {"negative label size", [](Lines& l) { l[33] = "KV betu meret: -8"; }},
+      {"colour -1", [](Lines& l) { l[7] = "Utvonal szin: -1"; }},
+      {"colour 16777216", [](Lines& l) { l[0] = "Alapszin : 16777216"; }},
+      {"hexadecimal colour with a top byte", [](Lines& l) { l[65] = "Kezdo zaszlo szin : $1000000"; }},
+      {"label colour -2147483648", [](Lines& l) { l[25] = "F  betu szin: -2147483648"; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -235,14 +258,14 @@ TEST_F(SettingsFileTest, AnyFailureLoadsTheCompleteDefaults) {
     c.Edit(lines);
     WriteFile("mine.ini", lines);
     TBeallitas s = Changed();
-    s.LoadFromFile('.');
+    EXPECT_FALSE(s.LoadFromFile('.'));
     EXPECT_EQ(s, Defaults());
     EXPECT_EQ(s.FileName, "zoma.ini");
     EXPECT_EQ(CeFontName, "Arial Narrow CE");
   }
   fs::remove(dir_ / "mine.ini");
   TBeallitas missing = Changed();
-  missing.LoadFromFile('.');
+  EXPECT_FALSE(missing.LoadFromFile('.'));
   EXPECT_EQ(missing, Defaults());
 }
 
@@ -272,14 +295,31 @@ TEST_F(SettingsFileTest, ReaderTakesTheValueTwoCharactersAfterTheColon) {
        [](TBeallitas& s) { s.LabelFont[1].Style = {.Bold = true, .Italic = true}; }},
       {"bold with a small initial", [](Lines& l) { l[36] = "NV betu stilus: felkover "; },
        [](TBeallitas& s) { s.LabelFont[0].Style = {}; }},
-      {"hexadecimal and negative colours",
+      {"hexadecimal colours",
        [](Lines& l) {
          l[1] = "VA ut szin: $FF";
-         l[7] = "Utvonal szin: -1";
+         l[7] = "Utvonal szin: $ffffff";
        },
        [](TBeallitas& s) {
          s.RoadPen[5].Color = 255;
-         s.RoutePen.Color = 0xFFFFFFFF;
+         s.RoutePen.Color = 0x00FFFFFF;
+       }},
+      {"the ends of the dialog's ranges",
+       [](Lines& l) {
+         l[8] = "VA ut vastagsag: 9";
+         l[11] = "Or ut vastagsag: 1";
+         l[31] = "NV betu meret: 512";
+         l[35] = "F  betu meret: 1";
+         l[0] = "Alapszin : 0";
+         l[66] = "Vegcel zaszlo szin: 16777215";
+       },
+       [](TBeallitas& s) {
+         s.RoadPen[5].Width = 9;
+         s.RoadPen[2].Width = 1;
+         s.LabelFont[0].Size = 512;
+         s.LabelFont[4].Size = 1;
+         s.BackgroundColor = 0;
+         s.EndFlagColor = 0x00FFFFFF;
        }},
       {"blanks around a real", [](Lines& l) { l[46] = "FoldUtSebesseg   :  25 "; },
        [](TBeallitas& s) { s.Speed[0] = R(25); }},
@@ -304,7 +344,7 @@ TEST_F(SettingsFileTest, ReaderTakesTheValueTwoCharactersAfterTheColon) {
     c.Expect(expected);
     TBeallitas s = Changed();
     s.FileName = "zoma.ini";
-    s.LoadFromFile('.');
+    EXPECT_TRUE(s.LoadFromFile('.'));
     EXPECT_EQ(s, expected);
   }
 }
@@ -335,6 +375,38 @@ TEST_F(SettingsFileTest, FileIsFoundInAnyLetterCaseAndRewrittenInPlace) {
   EXPECT_FALSE(fs::exists(dir_ / "zoma.ini"));
 }
 
+TEST_F(SettingsFileTest, AFailedSaveKeepsTheOldFileWholeAndSaysSo) {
+  WriteFile("zoma.ini", DefaultLines);
+  const std::string old = ReadFile("zoma.ini");
+  ASSERT_GT(old.size(), 1024u);
+  TBeallitas changed = Changed();
+  changed.FileName = "zoma.ini";
+  // The disk fills up after 1 KB, half-way through the file.
+  EXPECT_EQ(RunWithFileSizeLimit(1024, [&] { return changed.SaveToFile('.'); }), false);
+  EXPECT_EQ(ReadFile("zoma.ini"), old);
+  EXPECT_EQ(FileNames(dir_), (std::vector<std::string>{"zoma.ini"}));
+  // The temporary file cannot be made: its name is taken by a directory.
+  fs::create_directory(dir_ / "zoma.ini.tmp");
+  EXPECT_FALSE(changed.SaveToFile('.'));
+  EXPECT_EQ(ReadFile("zoma.ini"), old);
+  EXPECT_TRUE(fs::is_directory(dir_ / "zoma.ini.tmp"));
+}
+
+TEST_F(SettingsFileTest, ALinkedFileIsWrittenThroughTheLink) {
+  fs::create_directory(dir_ / "store");
+  WriteFile("store/mine.ini", DefaultLines);
+  fs::create_symlink("store/mine.ini", dir_ / "zoma.ini");
+  TBeallitas changed = Changed();
+  changed.FileName = "zoma.ini";
+  EXPECT_TRUE(changed.SaveToFile('.'));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "zoma.ini"));
+  EXPECT_EQ(FileNames(dir_ / "store"), (std::vector<std::string>{"mine.ini"}));
+  TBeallitas loaded;
+  loaded.FileName = "zoma.ini";
+  EXPECT_TRUE(loaded.LoadFromFile('.'));
+  EXPECT_EQ(loaded, changed);
+}
+
 TEST_F(SettingsFileTest, NamesOutsideTheProgramDirectoryAreRefused) {
   fs::create_directory(dir_ / "sub");
   ProgramDir = (dir_ / "sub").string() + "/";
@@ -343,8 +415,8 @@ TEST_F(SettingsFileTest, NamesOutsideTheProgramDirectoryAreRefused) {
     SCOPED_TRACE(name);
     TBeallitas s = Changed();
     s.FileName = name;
-    s.SaveToFile('.');
-    s.LoadFromFile('.');
+    EXPECT_FALSE(s.SaveToFile('.'));
+    EXPECT_FALSE(s.LoadFromFile('.'));
     EXPECT_EQ(s, Defaults());
   }
   std::string untouched;
@@ -352,8 +424,8 @@ TEST_F(SettingsFileTest, NamesOutsideTheProgramDirectoryAreRefused) {
   EXPECT_EQ(ReadFile("escape.ini"), untouched);
   EXPECT_TRUE(fs::is_empty(dir_ / "sub"));
 
-  ProgramDir = (dir_ / "missing").string() + "/";  // an unwritable place: silently nothing
-  Changed().SaveToFile('.');
+  ProgramDir = (dir_ / "missing").string() + "/";  // an unwritable place: nothing, and false
+  EXPECT_FALSE(Changed().SaveToFile('.'));
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 

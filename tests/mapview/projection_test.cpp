@@ -2,8 +2,14 @@
 // the finest scale that holds a box, and the bounding box of the shown regions.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "engine/common.h"
 #include "engine/map_engine.h"
+#include "tests/fixtures/temp_dir.h"
+#include "tools/dataset/data_set_builder.h"
 
 namespace {
 
@@ -130,6 +136,50 @@ TEST(Projection, OverviewBoxOfTheShownRegionsAndCentring) {
   EXPECT_EQ(map.CentreY, 2345u);
   EXPECT_EQ(map.CentreName, "Kozep");
   EXPECT_EQ(map.ViewLeft, 1234u - 39);
+}
+
+// Regions 2 and 6 are set up with the box 250, 250 .. 3000, 3454; their data need not keep to it.
+TEST(Projection, OverviewCoversTheSetUpBoxesAndTheLoadedPoints) {
+  struct Case {
+    const char* Name;
+    std::vector<std::pair<MapUnit, MapUnit>> Region2Points, Region6Towns;
+    std::array<uint16_t, 4> Overview;  // MinX, MinY, MaxX, MaxY
+    int Scale;                         // of the fit around the settlement nearest the middle
+  };
+  const std::vector<Case> cases = {
+      {"all inside the boxes: the boxes alone", {{1000, 1000}}, {{2000, 2000}}, {250, 250, 3000, 3454}, 3},
+      {"a town east of its region's box", {}, {{1000, 1000}, {9600, 1000}}, {250, 250, 9600, 3454}, 2},
+      {"a plain point north-west of the box", {{100, 120}}, {{1000, 1000}}, {100, 120, 3000, 3454}, 3},
+      {"a plain point south of the box", {{1000, 3600}}, {{1000, 1000}}, {250, 250, 3000, 3600}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    PixelsPerInch ppi(96);
+    TempDir dir;
+    ProgramDirScope scope(dir.Path());
+    DataSetBuilder data;
+    for (const auto& [x, y] : c.Region2Points) data.Region(2).Point(x, y);
+    SettlementDetails town;
+    town.Class = 3;
+    for (const auto& [x, y] : c.Region6Towns) data.Region(6).Settlement(x, y, {{'S', "Mesto"}}, town);
+    data.Write(dir.Path());
+    MapEngine map;
+    map.InitRegions();
+    for (TOrszag& region : map.Regions) region.Shown = false;
+    map.Region(2).Shown = map.Region(6).Shown = true;
+    ASSERT_TRUE(map.LoadShownRegions());
+
+    map.ComputeOverview(true);
+    EXPECT_EQ((std::array{map.OverviewMinX, map.OverviewMinY, map.OverviewMaxX, map.OverviewMaxY}), c.Overview);
+    EXPECT_EQ(map.ScaleIndex, c.Scale);
+    // Nothing of a shown region is cut off.
+    for (GlobalPoint p = 1; p <= map.PointCount; ++p) {
+      EXPECT_LE(map.ViewLeft, map.Points[p].X) << p;
+      EXPECT_GE(map.ViewRight, map.Points[p].X) << p;
+      EXPECT_LE(map.ViewTop, map.Points[p].Y) << p;
+      EXPECT_GE(map.ViewBottom, map.Points[p].Y) << p;
+    }
+  }
 }
 
 }  // namespace

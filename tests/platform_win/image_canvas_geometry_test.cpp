@@ -159,4 +159,25 @@ TEST(ImageCanvasGeometry, FarOffFiguresDrawTheirVisiblePartOnly) {
   ExpectFrame(shapes, 0, 0, {"gggg", "gggg"});
 }
 
+TEST(ImageCanvasGeometry, PensBeyondTheWidestDrawAtTheWidest) {
+  // A damaged setting costs no more than the widest pen and overflows no width arithmetic.
+  auto draw = [](int width) {
+    ImageCanvas canvas = BlackPenOnWhite(160, 160);
+    canvas.Pen.Width = width;
+    canvas.MoveTo(20, 30);
+    canvas.LineTo(140, 40);
+    canvas.Pen.Mode = CanvasPenMode::Xor;  // figures gathered in a mask first
+    const CanvasPoint zigzag[] = {{10, 150}, {80, 90}, {150, 150}};
+    canvas.Polyline(zigzag);
+    canvas.Rectangle(40, 60, 120, 100);
+    canvas.Ellipse(60, 20, 100, 140);
+    return canvas.Image();
+  };
+  const QImage widest = draw(MaxDrawnPenWidth);
+  ASSERT_FALSE(widest == draw(MaxDrawnPenWidth - 1));
+  for (int width : {MaxDrawnPenWidth + 1, 1000, INT_MAX}) EXPECT_TRUE(draw(width) == widest) << width;
+  const QImage thinnest = draw(1);
+  for (int width : {0, -5, INT_MIN}) EXPECT_TRUE(draw(width) == thinnest) << width;
+}
+
 }  // namespace

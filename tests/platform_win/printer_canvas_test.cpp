@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <climits>
 
 #include "platform/win/canvas_font.h"
 #include "platform/win/print_service.h"
@@ -66,6 +67,26 @@ TEST(PrinterCanvas, DrawsTheImageCanvasFiguresOnADeviceWithPixels) {
   EXPECT_EQ(InkBox(round.Image()), box);
   EXPECT_TRUE(box.contains(InkBox(roundPage)));
   EXPECT_EQ(InkBox(roundPage).topLeft(), box.topLeft());
+}
+
+TEST(PrinterCanvas, PensBeyondTheWidestDrawAtTheWidest) {
+  auto draw = [](int width) {
+    QImage page(140, 140, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+      PrinterCanvas canvas(page, 96);
+      canvas.Pen = {Black, width, CanvasPenStyle::Solid, CanvasPenMode::Copy};
+      canvas.MoveTo(10, 70);
+      canvas.LineTo(130, 70);
+      canvas.Pen.Style = CanvasPenStyle::InsideFrame;
+      canvas.Brush.Style = CanvasBrushStyle::Clear;
+      canvas.Rectangle(20, 20, 120, 120);
+    }
+    return page;
+  };
+  const QImage widest = draw(MaxDrawnPenWidth);
+  ASSERT_FALSE(widest == draw(MaxDrawnPenWidth - 1));
+  for (int width : {1000, INT_MAX}) EXPECT_TRUE(draw(width) == widest) << width;
 }
 
 TEST(PrinterCanvas, AnIsotropicMappingScalesBothWaysByTheSmallerRatio) {
