@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLocale>
 
 #include "app/app_title.h"
@@ -36,9 +37,20 @@ QtAppServices::QtAppServices(const QStringList& arguments) : messages_(nullptr, 
   if (services_.ThousandSeparator == services_.DecimalSeparator) services_.ThousandSeparator = '\0';
 }
 
-std::optional<std::string> ChooseFontWithDialog(QWidget* parent, const std::string& face) {
-  bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, QFont(Cp1250ToQString(face)), parent);
-  if (!ok) return std::nullopt;
-  return QStringToCp1250(font.family());
+QFont FontDialogPreset(const QFont& current) {
+  const QFontInfo installed(current);
+  QFont preset = current;
+  preset.setFamily(installed.family());
+  // By the face's own style name ("Regular", not the generic "Normal" that the dialog would not
+  // find among the face's styles, taking the first listed, "Bold", instead).
+  preset.setStyleName(installed.styleName());
+  return preset;
+}
+
+std::optional<std::string> ChooseFontWithDialog(QWidget* parent, const QFont& current) {
+  const QFont preset = FontDialogPreset(current);
+  QFontDialog dialog(preset, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QString chosen = dialog.selectedFont().family();
+  return QStringToCp1250(chosen == preset.family() ? current.family() : chosen);
 }

@@ -3,6 +3,7 @@
 // (modal dialog runs, message boxes, the screen cursor, the printer, the screen), the command
 // line, the installation's settings and the user's regional number format. The program plugs in
 // QtAppServices; tests fill the fields with scripted services and a fixture directory.
+#include <QFont>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -17,9 +18,10 @@
 
 class QWidget;
 
-// The platform's font dialog, preset to a face (code page 1250): the chosen face on OK, none
-// when cancelled.
-using FontChooser = std::function<std::optional<std::string>(QWidget* parent, const std::string& face)>;
+// The platform's font dialog, preset to the current font (its face by the name the program
+// keeps, code page 1250 names in Unicode; its size and style): the chosen face (code page 1250)
+// on OK, none when cancelled.
+using FontChooser = std::function<std::optional<std::string>(QWidget* parent, const QFont& current)>;
 
 struct AppServices {
   DialogRunner* Dialogs = nullptr;
@@ -56,5 +58,11 @@ class QtAppServices {
   AppServices services_;
 };
 
-// The platform font dialog (QFontDialog).
-std::optional<std::string> ChooseFontWithDialog(QWidget* parent, const std::string& face);
+// The platform font dialog (QFontDialog), preset to FontDialogPreset(current). OK on the face it
+// was preset to gives current's own face name back, so a name that the font substitutions map
+// ("Arial Narrow CE") survives a dialog confirmed unchanged.
+std::optional<std::string> ChooseFontWithDialog(QWidget* parent, const QFont& current);
+// current with its face and style replaced by the installed family and style it resolves to:
+// the font dialog lists installed families and their own style names only, and shows the first
+// one listed for a name it does not list.
+QFont FontDialogPreset(const QFont& current);

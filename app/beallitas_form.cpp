@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "app/save_failed_message.h"
 #include "engine/common.h"
 #include "engine/datafiles/old_format.h"
 #include "platform/win/dialog_runner.h"
@@ -76,9 +77,9 @@ std::string SettingsFileNameTooLongMessage(int uiLanguage) {
              "chstens 12 Zeichen lang sein!";
     case 3:
       return "N\xE1zov s\xFA"
-             "boru nastaven\xED m\xF4\x9E" "e ma\x9D najviac 12 znakov!";
-    default:
-      return "A be\xE1ll\xEDt\xE1sf\xE1jl neve legfeljebb 12 karakter lehet!";
+             "boru nastaven\xED m\xF4\x9E"
+             "e ma\x9D najviac 12 znakov!";
+    default: return "A be\xE1ll\xEDt\xE1sf\xE1jl neve legfeljebb 12 karakter lehet!";
   }
 }
 
@@ -285,7 +286,8 @@ void TBeallitasForm::btnSaveClick() {
     return;
   }
   Settings.FileName = *name;
-  Settings.SaveToFile(decimalSeparator_);
+  if (!Settings.SaveToFile(decimalSeparator_))
+    messages_.ShowMessage(MessageKind::Warning, SaveFailedMessage(uiLanguage_, *name));
 }
 
 void TBeallitasForm::btnLoadClick() {

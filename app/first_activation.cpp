@@ -4,12 +4,15 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QPushButton>
+#include <cstdio>
+#include <exception>
 
 #include "app/floating_windows.h"
 #include "app/main_form.h"
 #include "app/maintenance_word.h"
 #include "app/szoveg_form.h"
 #include "engine/common.h"
+#include "engine/datafiles/data_error.h"
 #include "engine/datafiles/find_file.h"
 #include "engine/lang_texts.h"
 
@@ -18,6 +21,14 @@ namespace {
 // The two start-up failures; the same words in every language.
 constexpr const char* MsgDataFileMissing = "Data file mising ! Can not run ZOMA";
 constexpr const char* MsgLoadFailed = "Not enought memory to run ZOMA!";
+
+// The message boxes name no file; whoever installs the data learns from standard error which
+// file failed and why, one line for each failed start.
+void ReportStartupFailure(const std::string& cause) { std::fprintf(stderr, "ZOMA: cannot start: %s\n", cause.c_str()); }
+
+std::string LoadFailureCause(const MapEngine& engine) {
+  return engine.LoadError ? engine.LoadError->what() : "not enough memory to load the regions";
+}
 
 }  // namespace
 
@@ -36,15 +47,22 @@ void TMainForm::FormActivate() {
     CreateFloatingWindows();
     MapControl->InitRegions();
     if (!FindFileNoCase(ProgramDir, "zoma.cfg")) FirstRunSetup();
-    DataFilesPresent = MapControl->CheckDataFiles();
-    if (!DataFilesPresent) return;
+    const std::optional<std::string> missing = MapControl->MissingDataFile();
+    DataFilesPresent = !missing;
+    if (!DataFilesPresent) {
+      ReportStartupFailure(DataError(*missing, -1, DataErrorKind::Missing).what());
+      return;
+    }
     MapControl->ReadConfig();
     SetLabelFaces(false);
     ApplyLanguage(MapControl->UiLanguage, MapControl->Regions, *this);
     gauTolt->setRange(0, std::max(MapControl->CountRecordsToLoad(), 0));
     ShowSplash();
     DataLoaded = MapControl->LoadShownRegions();
-    if (!DataLoaded) return;
+    if (!DataLoaded) {
+      ReportStartupFailure(LoadFailureCause(*MapControl));
+      return;
+    }
     gauTolt->hide();
     SetGaugeColour(gauRajzol, Qt::red);
     MapControl->ComputeOverview(false);
@@ -55,7 +73,12 @@ void TMainForm::FormActivate() {
     RunIntroductionPages();
     ShowFloatingWindowsAfterStart();
     Ready = true;
+  } catch (const std::exception& error) {
+    // A data file read outside the region loaders (a letter-start file, the crossing file).
+    ReportStartupFailure(error.what());
+    SzovegForm.reset();
   } catch (...) {
+    ReportStartupFailure("unexpected failure");
     SzovegForm.reset();
   }
 }

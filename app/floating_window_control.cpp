@@ -12,6 +12,9 @@ void TMainForm::CreateFloatingWindows() {
   HolForm->OnHidden = [this] { pnlHol->show(); };
   UtvonalForm = new TUtvonalForm(this);
   UtvonalForm->OnHidden = [this] { pnlUtvonal->show(); };
+  UtvonalForm->ShowPlaceInfo = [this](int16_t point) {
+    if (MapControl && point >= 0) MapControl->ShowPlaceInfo(static_cast<GlobalPoint>(point));
+  };
   StatisztForm = new TStatisztForm(this);
   StatisztForm->OnHidden = [this] { pnlStatisztika->show(); };
   if (MapControl) MapControl->Display = HolForm;

@@ -1,8 +1,11 @@
 #include "app/font_form.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
+#include "app/dialog_sizing.h"
 #include "engine/ce_text.h"
 #include "engine/common.h"
 #include "platform/win/cp1250_qstring.h"
@@ -31,10 +34,9 @@ constexpr FormTexts Texts[4] = {
     {"Vyberte p\xEDsmen\xE1 typu CE", "Speci\xE1lne p\xEDsmen\xE1"},
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
-  label->setGeometry(geometry);
   return label;
 }
 
@@ -61,31 +63,49 @@ TFontForm::TFontForm(QWidget* parent, int uiLanguage, FontChooser chooseFont)
     : QDialog(parent), chooseFont_(std::move(chooseFont)) {
   setObjectName("FontForm");
   setWindowTitle(QStringLiteral("CE Font"));
-  setFixedSize(350, 178);
 
-  lblUz = MakeLabel(this, "lblUz", QString(), {10, 8, 280, 29});
+  lblUz = MakeLabel(this, "lblUz", QString());
   lblUz->setWordWrap(true);
-  lblDuma = MakeLabel(this, "lblDuma", QString(), {10, 44, 330, 16});
-  lblKar = MakeLabel(this, "lblKar", QString(), {10, 62, 330, 20});
+  lblDuma = MakeLabel(this, "lblDuma", QString());
+  lblKar = MakeLabel(this, "lblKar", QString());
   QFont letters(QStringLiteral("MS Sans Serif"));
   letters.setBold(true);
   lblKar->setFont(letters);
-  lblM = MakeLabel(this, "lblM", Cp1250ToQString("Sz\xE9pkenyer\xFBszentm\xE1rton"), {10, 92, 220, 18});
-  lblR = MakeLabel(this, "lblR", Cp1250ToQString("Bucure\xBAti"), {10, 114, 220, 18});
+  lblM = MakeLabel(this, "lblM", Cp1250ToQString("Sz\xE9pkenyer\xFBszentm\xE1rton"));
+  lblR = MakeLabel(this, "lblR", Cp1250ToQString("Bucure\xBAti"));
   lblS = MakeLabel(this, "lblS",
                    Cp1250ToQString("Ko\x9A"
-                                   "ice"),
-                   {10, 136, 220, 18});
+                                   "ice"));
 
   btnFont = new QPushButton(QStringLiteral("Font"), this);
   btnFont->setObjectName("btnFont");
-  btnFont->setGeometry(262, 100, 77, 27);
   connect(btnFont, &QPushButton::clicked, this, &TFontForm::btnFontClick);
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
   OKBtn->setObjectName("OKBtn");
-  OKBtn->setGeometry(262, 140, 77, 27);
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+  // The instruction across the top (wrapped in the width of the form's design, 280 pixels, or
+  // wider when the letters below need it), the special letters, then the samples on the left and
+  // the two buttons on the right. The dialog follows its texts: a face with wider letters widens
+  // it.
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addStrut(TitleBarWidth(windowTitle()));
+  lblUz->setMinimumWidth(280);
+  layout->addWidget(lblUz);
+  layout->addWidget(lblDuma);
+  layout->addWidget(lblKar);
+  auto* lower = new QHBoxLayout;
+  layout->addLayout(lower);
+  auto* samples = new QVBoxLayout;
+  for (QLabel* sample : {lblM, lblR, lblS}) samples->addWidget(sample);
+  lower->addLayout(samples, 1);
+  auto* buttons = new QVBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(btnFont);
+  buttons->addWidget(OKBtn);
+  lower->addLayout(buttons);
 
   if (uiLanguage >= 0 && uiLanguage < 4) {
     lblUz->setText(Cp1250ToQString(Texts[uiLanguage].Instruction));
@@ -101,7 +121,10 @@ void TFontForm::ShowSamples() {
 
 void TFontForm::btnFontClick() {
   if (chooseFont_) {
-    if (const std::optional<std::string> face = chooseFont_(this, CeFontName)) CeFontName = *face;
+    // The samples' font: the face in use with the samples' size and style.
+    QFont current = lblM->font();
+    current.setFamily(Cp1250ToQString(CeFontName));
+    if (const std::optional<std::string> face = chooseFont_(this, current)) CeFontName = *face;
   }
   ShowSamples();
 }

@@ -18,8 +18,9 @@ class TFontForm : public QDialog {
 
   // The samples and the special letters in CeFontName.
   void ShowSamples();
-  // The platform's font dialog, preset to CeFontName; a confirmed face becomes CeFontName (the
-  // size, style and colour chosen there are not used). The samples are redrawn either way.
+  // The platform's font dialog, preset to CeFontName in the samples' size and style; a confirmed
+  // face becomes CeFontName (the size, style and colour chosen there are not used). The samples
+  // are redrawn either way.
   void btnFontClick();
 
   QLabel* lblUz;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/dialog_sizing.h"
 #include "engine/ce_text.h"
 #include "engine/common.h"
 #include "engine/map_engine.h"
@@ -114,45 +115,34 @@ std::string FirstChars(std::string_view text, size_t n) { return std::string(tex
 THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QWidget* parent)
     : QDialog(parent), map_(map), services_(services), search_(map, services.ProgramDir) {
   setObjectName("HelysegForm");
-  setFixedSize(560, 420);
 
   lblBeirt = new QLabel(this);
   lblBeirt->setObjectName("lblBeirt");
-  lblBeirt->setGeometry(10, 8, 260, 20);
   lst = new QListWidget(this);
   lst->setObjectName("lst");
-  lst->setGeometry(10, 30, 260, 300);
   lst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lst->installEventFilter(this);
   scr = new QScrollBar(Qt::Vertical, this);
   scr->setObjectName("scr");
-  scr->setGeometry(254, 30, 16, 300);
   scr->setSingleStep(1);
   scr->setPageStep(PlaceSearch::HalfWindow);
 
   lstSpeciBetuk = new QListWidget(this);
   lstSpeciBetuk->setObjectName("lstSpeciBetuk");
-  lstSpeciBetuk->setGeometry(10, 336, 120, 76);
   lstSpeciBetuk->setFlow(QListView::LeftToRight);
   lstSpeciBetuk->setWrapping(true);
-  lstSpeciBetuk->setGridSize(QSize(36, 18));  // three columns
   lstMasNyelven = new QListWidget(this);
   lstMasNyelven->setObjectName("lstMasNyelven");
-  lstMasNyelven->setGeometry(280, 270, 270, 60);
 
   lblRegio = new QLabel(this);
   lblRegio->setObjectName("lblRegio");
-  lblRegio->setGeometry(280, 200, 270, 20);
   lblKod = new QLabel(this);
   lblKod->setObjectName("lblKod");
-  lblKod->setGeometry(280, 222, 130, 20);
   lblMegye = new QLabel(this);
   lblMegye->setObjectName("lblMegye");
-  lblMegye->setGeometry(420, 222, 130, 20);
 
   radMod = new QGroupBox(this);
   radMod->setObjectName("radMod");
-  radMod->setGeometry(280, 8, 130, 90);
   auto* modLayout = new QVBoxLayout(radMod);
   modGroup_ = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
@@ -167,20 +157,17 @@ THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QW
 
   radOrszag = new QGroupBox(this);
   radOrszag->setObjectName("radOrszag");
-  radOrszag->setGeometry(420, 8, 130, 186);
   orszagLayout_ = new QVBoxLayout(radOrszag);
   orszagGroup_ = new QButtonGroup(this);
   connect(orszagGroup_, &QButtonGroup::idClicked, this, &THelysegForm::radOrszagClick);
   radNyelv = new QGroupBox(this);
   radNyelv->setObjectName("radNyelv");
-  radNyelv->setGeometry(280, 104, 130, 90);
   nyelvLayout_ = new QVBoxLayout(radNyelv);
   nyelvGroup_ = new QButtonGroup(this);
   connect(nyelvGroup_, &QButtonGroup::idClicked, this, &THelysegForm::radNyelvClick);
 
   edtSzotag = new QLineEdit(this);
   edtSzotag->setObjectName("edtSzotag");
-  edtSzotag->setGeometry(10, 8, 160, 20);
   connect(edtSzotag, &QLineEdit::textChanged, this, [this](const QString& text) {
     // The Central European upper case of the program's texts (Qt would turn ß into SS).
     const QString upper = Cp1250ToQString(UpperCaseCE(QStringToCp1250(text)));
@@ -194,24 +181,27 @@ THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QW
   });
   btnSzotag = new QPushButton(this);
   btnSzotag->setObjectName("btnSzotag");
-  btnSzotag->setGeometry(176, 6, 60, 24);
   connect(btnSzotag, &QPushButton::clicked, this, &THelysegForm::btnSzotagClick);
   lblHanySzotag = new QLabel(this);
   lblHanySzotag->setObjectName("lblHanySzotag");
-  lblHanySzotag->setGeometry(240, 8, 30, 20);
 
   btnOk = new QPushButton(this);
   btnOk->setObjectName("btnOk");
-  btnOk->setGeometry(360, 380, 90, 28);
   btnOk->setAutoDefault(false);
   connect(btnOk, &QPushButton::clicked, this, &THelysegForm::btnOkClick);
   btnCancel = new QPushButton(this);
   btnCancel->setObjectName("btnCancel");
-  btnCancel->setGeometry(460, 380, 90, 28);
   btnCancel->setAutoDefault(false);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
   connect(lst, &QListWidget::currentRowChanged, this, [this](int) { ShowDetails(); });
+  // A click selects a name without a key: the scroll position follows it, so the bar and the
+  // page keys go on from the name the user sees.
+  connect(lst, &QListWidget::itemPressed, this, [this](QListWidgetItem*) {
+    const int row = SelectedRow();
+    if (row >= 0 && CurrentMode() != PlaceSearchMode::Syllable)
+      scr->setValue(static_cast<int>(search_.PositionOf(rows_[static_cast<size_t>(row)])));
+  });
   connect(lst, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { btnOkClick(); });
   connect(lstSpeciBetuk, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { lstSpeciBetukClick(lstSpeciBetuk->row(item)); });
@@ -229,6 +219,7 @@ THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QW
     font.setFamily(face);
     child->setFont(font);
   }
+  BuildLayout();
   ApplyLanguage();
 }
 
@@ -239,6 +230,7 @@ void THelysegForm::ApplyLanguage() {
   if (language < 0 || language > 3) return;
   const HelysegTexts& t = Texts[language];
   setWindowTitle(QString::fromUtf8(t.Caption));
+  layout_->addStrut(TitleBarWidth(windowTitle()));
   btnOk->setText(QString::fromUtf8(t.Ok));
   btnCancel->setText(QString::fromUtf8(t.Cancel));
   promptText_ = Cp1250(t.Prompt);
@@ -526,13 +518,31 @@ void THelysegForm::ScrollAction(int action) {
   ShowDetails();
 }
 
-// Page Up, Page Down, Up and Down move the scroll position; true when the key was one of them.
+// Up and Down select the listed name before or after the selected one, whatever the scroll
+// position says (a click or the list's own keys may have moved the selection alone), and put the
+// scroll position on it; in all-regions mode that passes over the master records of hidden
+// regions. At the window's edge the window is refilled around that name; at the first or last
+// listed name the selection stays.
+void THelysegForm::MoveByOne(int step) {
+  const int row = SelectedRow();
+  if (row < 0) return;
+  const int target = row + step;
+  if (target >= 0 && target < static_cast<int>(rows_.size())) {
+    scr->setValue(static_cast<int>(search_.PositionOf(rows_[static_cast<size_t>(target)])));
+    SelectRow(target);
+  } else if (const auto position = search_.NeighbourPosition(rows_[static_cast<size_t>(row)], step)) {
+    scr->setValue(static_cast<int>(*position));
+    FillList();
+  }
+}
+
+// Page Up, Page Down, Up and Down of the region and all-regions modes, which move the window;
+// true when the key was one of them. In syllable mode the list moves by its own keys.
 bool THelysegForm::NavigationKey(int key) {
-  if (lst->count() == 0) return false;
+  if (lst->count() == 0 || CurrentMode() == PlaceSearchMode::Syllable) return false;
   const int p = scr->value();
   const int max = scr->maximum();
   const int step = PlaceSearch::HitLimit;
-  const int last = lst->count() - 1;
   switch (key) {
     case Qt::Key_PageUp:
       if (p - step > 0) {
@@ -556,14 +566,8 @@ bool THelysegForm::NavigationKey(int key) {
         SelectRow(lst->count() - 1);
       }
       return true;
-    case Qt::Key_Up:
-      scr->setValue(std::max(0, p - 1));
-      if (lst->currentRow() == 0 && scr->value() != 0) FillList();
-      return true;
-    case Qt::Key_Down:
-      scr->setValue(std::min(max, p + 1));
-      if (lst->currentRow() == last && scr->value() != max) FillList();
-      return true;
+    case Qt::Key_Up: MoveByOne(-1); return true;
+    case Qt::Key_Down: MoveByOne(1); return true;
     default: return false;
   }
 }
@@ -572,20 +576,31 @@ bool THelysegForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched != lst || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (NavigationKey(key->key())) {
-    // Up and Down then move the list's selection as usual (the details follow the selection).
-    // The page keys have placed the selection themselves: the list's own page step, which
-    // depends on how many rows the box shows, is not added on top.
-    const bool pageKey = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
-    if (pageKey) ShowDetails();
-    return pageKey;
+    // The navigation keys place the selection themselves: the list's own step, which for the
+    // page keys depends on how many rows the box shows, is not added on top.
+    ShowDetails();
+    return true;
   }
-  QString text = key->text();
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) text = QStringLiteral("\r");
-  if (key->key() == Qt::Key_Backspace) text = QStringLiteral("\b");
-  if (text.isEmpty()) return false;
-  const std::string bytes = QStringToCp1250(text);
-  if (!bytes.empty()) TypeChar(bytes[0]);
+  const auto ch = TypedChar(*key);
+  if (!ch) return false;  // Tab, Shift+Tab, Esc, ...: the focus chain's and the dialog's own
+  TypeChar(*ch);
   return true;  // every character is swallowed
+}
+
+// The character a key gives the prefix: Enter as '\r', Backspace as '\b', or one printable
+// character (code page 1250). None for the keys that move the focus or end the dialog, for
+// other control characters and for Ctrl or Alt shortcuts (Ctrl+Alt is AltGr on some keyboards
+// and types letters).
+std::optional<char> THelysegForm::TypedChar(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return '\r';
+  if (key.key() == Qt::Key_Backspace) return '\b';
+  const auto shortcut = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  if (shortcut == Qt::ControlModifier || shortcut == Qt::AltModifier) return std::nullopt;
+  const QString text = key.text();
+  if (text.isEmpty() || !text.front().isPrint()) return std::nullopt;
+  const std::string bytes = QStringToCp1250(text.left(1));
+  if (bytes.empty()) return std::nullopt;
+  return bytes[0];
 }
 
 void THelysegForm::mousePressEvent(QMouseEvent* event) {

@@ -7,6 +7,7 @@
 // The reading and searching live in PlaceSearch; this class is the widgets around it.
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 class MapEngine;
 class QButtonGroup;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -76,6 +78,8 @@ class THelysegForm : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  // The controls in their places, sized from their fonts (helyseg_layout.cpp).
+  void BuildLayout();
   void Open();
   void FillList();
   void RunPrefixSearch();
@@ -84,6 +88,8 @@ class THelysegForm : public QDialog {
   void ShowPrompt();
   void ScrollAction(int action);
   bool NavigationKey(int key);
+  void MoveByOne(int step);  // -1 up, +1 down
+  static std::optional<char> TypedChar(const QKeyEvent& key);
   int SelectedRow() const;
   void SelectRow(int row);
   PlaceSearchMode CurrentMode() const { return search_.Mode(); }
@@ -95,6 +101,7 @@ class THelysegForm : public QDialog {
   std::vector<PlaceRow> rows_;     // per row of lst: settlement, region, language slot
   std::vector<int> regionOfItem_;  // region number of each radOrszag item
   std::string promptText_, msgTooManyHits_, msgNoPlace_;
+  QVBoxLayout* layout_ = nullptr;
   QVBoxLayout* orszagLayout_;
   QVBoxLayout* nyelvLayout_;
   QButtonGroup* modGroup_;

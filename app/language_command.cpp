@@ -19,10 +19,14 @@ const char* HelpFileOf(int uiLanguage) {
 void TMainForm::mnuNyelvClick() {
   TNyelvForm form(this);
   form.SetItemIndex(MapControl->UiLanguage);
-  if (services_.Dialogs->Run(form) != QDialog::Accepted) return;
+  const bool accepted = services_.Dialogs->Run(form) == QDialog::Accepted;
   const int item = form.ItemIndex();
-  if (item < 0 || item == MapControl->UiLanguage) return;
-  MapControl->UiLanguage = item;
-  MapControl->HelpFile = HelpFileOf(item);
-  ApplyLanguage(item, MapControl->Regions, *this);
+  if (accepted && item >= 0 && item != MapControl->UiLanguage) {
+    MapControl->UiLanguage = item;
+    MapControl->HelpFile = HelpFileOf(item);
+    ApplyLanguage(item, MapControl->Regions, *this);
+  }
+  // Qt's own texts follow the language in use also when it stays (the first run presets the
+  // language before any switch), for the platform dialogs that come next.
+  qtTranslations_.Use(MapControl->UiLanguage);
 }

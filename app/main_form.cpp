@@ -8,10 +8,12 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <stdexcept>
 
 #include "app/app_title.h"
 #include "app/floating_windows.h"
+#include "app/save_failed_message.h"
 #include "app/szoveg_form.h"
 #include "app/waypoints_dialog.h"
 #include "engine/common.h"
@@ -79,16 +81,14 @@ TMainForm::TMainForm(const AppServices& services) : services_(Checked(services))
   MapControl->Messages = &engineMessages_;
   MapControl->RouteUi = this;
   MapControl->Panels = this;
+  MapControl->InfoDisplay = this;
   MapControl->PopupMenu = mnuLokal;
   MapControl->WaypointsDialog = new WaypointsDialog(*MapControl, services_, MapControl);
   MapControl->DecimalSeparator = services_.DecimalSeparator;
   ProgramDir = services_.ProgramDir;
   if (!ProgramDir.empty() && ProgramDir.back() != '/') ProgramDir += '/';
   setWindowTitle(Cp1250ToQString(ApplicationTitle));
-  const int width = std::max(services_.Screen->Width() - 50, 320);
-  const int height = std::max(services_.Screen->Height() - 50, 240);
-  resize(width, height);
-  move((services_.Screen->Width() - width) / 2, (services_.Screen->Height() - height) / 2);
+  FitOnScreen();
   FirstActivation = true;
   Ready = false;
 }
@@ -101,6 +101,7 @@ TMainForm::~TMainForm() {
     MapControl->RouteUi = &MapControl->HeadlessRouteWindows;
     MapControl->Display = &MapControl->HeadlessDisplay;
     MapControl->Panels = nullptr;
+    MapControl->InfoDisplay = nullptr;
   }
   SzovegForm.reset();
   FreeFloatingWindows();
@@ -116,6 +117,13 @@ void TMainForm::SetLabelFaces(bool withXY) {
     font.setFamily(face);
     label->setFont(font);
   }
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // The window manager framing the window moves it: now the frame is known and the window is
+  // fitted once more with it, before anything else places it.
+  if (!framed_ && windowHandle() && !windowHandle()->frameMargins().isNull()) FitOnScreen();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -149,7 +157,18 @@ void TMainForm::FormClose() {
   closed_ = true;
   SzovegForm.reset();
   if (DataFilesPresent && DataLoaded && MapControl) {
-    MapControl->SaveConfig();
+    // A file that could not be written keeps its old contents; the user is told which.
+    switch (MapControl->SaveConfig()) {
+      case ConfigSaveResult::Saved: break;
+      case ConfigSaveResult::ConfigFileFailed:
+        services_.Messages->ShowMessage(MessageKind::Warning,
+                                        SaveFailedMessage(MapControl->UiLanguage, MapControl->ConfigFileName));
+        break;
+      case ConfigSaveResult::SettingsFileFailed:
+        services_.Messages->ShowMessage(MessageKind::Warning,
+                                        SaveFailedMessage(MapControl->UiLanguage, MapControl->Settings.FileName));
+        break;
+    }
     delete MapControl;
     MapControl = nullptr;
   } else if (MapControl) {

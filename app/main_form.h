@@ -5,17 +5,21 @@
 // (FormCreate) builds the window and the map control; the first activation, run once after the
 // window is first shown, loads the data and draws the map (first_activation.cpp). It tells the
 // engine's progress, messages and route results to the user (EngineWindow, RouteWindows,
-// RoutePanels) and takes the language texts by control name (WindowTextSink).
+// RoutePanels), shows the map's settlement information (PlaceInfoDisplay) and takes the language
+// texts by control name (WindowTextSink).
 #include <QMainWindow>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_services.h"
 #include "app/prog_man.h"
+#include "app/qt_translations.h"
 #include "engine/engine_window.h"
 #include "engine/lang_window_texts.h"
 #include "engine/route_request.h"
 #include "engine/route_services.h"
+#include "mapview/place_info_display.h"
 #include "mapview/route_panels.h"
 #include "mapview/t_terkep.h"
 
@@ -39,6 +43,7 @@ class TMainForm : public QMainWindow,
                   public EngineWindow,
                   public RouteWindows,
                   public RoutePanels,
+                  public PlaceInfoDisplay,
                   public WindowTextSink {
   Q_OBJECT
 
@@ -103,6 +108,11 @@ class TMainForm : public QMainWindow,
   void HideRouteDisplay() override;
   void HideRoutePanels() override;
 
+  // PlaceInfoDisplay: the information window TInfoForm, run through the dialog service; a file
+  // error in the error box of the message service (place_info_window.cpp).
+  void ShowPlaceInfoWindow(const std::string& caption, const std::vector<std::string>& lines) override;
+  void ShowPlaceInfoError(const std::string& text) override;
+
   // WindowTextSink: captions and hints by object name, then the pop-up twins, then a repaint.
   void ApplyWindowTexts(const WindowTexts& texts) override;
 
@@ -144,6 +154,7 @@ class TMainForm : public QMainWindow,
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -165,6 +176,9 @@ class TMainForm : public QMainWindow,
   void ApplyTexts(const WindowTexts& texts);
   void CopyPopupTwins();
   void SetLabelFaces(bool withXY);
+  // The window's frame on the available screen area (main_window_placement.h), with the frame's
+  // margins once the window manager has told them.
+  void FitOnScreen();
   // Scroll positions after a redraw or a resize: the top-left corner at the two coarsest
   // scales, else the middle of the picture.
   void SetScrollPositions();
@@ -181,4 +195,7 @@ class TMainForm : public QMainWindow,
   bool activationQueued_ = false;
   bool closed_ = false;
   bool startupFailed_ = false;
+  bool framed_ = false;  // fitted with the frame's real margins
+  // Qt's own texts in the interface language, set with every language switch.
+  QtTranslations qtTranslations_;
 };

@@ -2,10 +2,12 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_sizing.h"
 #include "platform/win/cp1250_qstring.h"
 
 namespace {
@@ -18,11 +20,9 @@ constexpr const char* ItemCaptions[4] = {"R o m \xE2 n \xE3", "M a g y a r", "D 
 TNyelvForm::TNyelvForm(QWidget* parent) : QDialog(parent) {
   setObjectName("NyelvForm");
   setWindowTitle(QStringLiteral("Limba-Nyelv-Sprache-Jazyk"));
-  setFixedSize(250, 165);
 
   radNyelv = new QGroupBox(this);
   radNyelv->setObjectName("radNyelv");
-  radNyelv->setGeometry(10, 8, 140, 147);
   auto* items = new QVBoxLayout(radNyelv);
   group_ = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
@@ -36,13 +36,25 @@ TNyelvForm::TNyelvForm(QWidget* parent) : QDialog(parent) {
 
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
   OKBtn->setObjectName("OKBtn");
-  OKBtn->setGeometry(164, 16, 77, 27);
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
   CancelBtn->setObjectName("CancelBtn");
-  CancelBtn->setGeometry(164, 52, 77, 27);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+  // The languages on the left, OK and Cancel at the top right; the dialog keeps the size that
+  // its texts need, and is as wide as its caption in the title bar.
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addStrut(TitleBarWidth(windowTitle()));
+  auto* columns = new QHBoxLayout;
+  layout->addLayout(columns);
+  columns->addWidget(radNyelv, 1);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(OKBtn);
+  buttons->addWidget(CancelBtn);
+  buttons->addStretch(1);
+  columns->addLayout(buttons);
 }
 
 int TNyelvForm::ItemIndex() const { return group_->checkedId(); }

@@ -1,6 +1,7 @@
 #include "app/place_search.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/alphabets.h"
 #include "engine/ce_text.h"
@@ -147,8 +148,9 @@ PlaceWindow PlaceSearch::Window(size_t p, std::string_view prefix) const {
     } catch (const DataError&) {
       return window;
     }
-    for (const NameRecord& record : records)
-      window.Rows.push_back({DecodeNameRecord(record), record.Settlement(), searchRegion_, searchSlot_});
+    for (size_t k = 0; k < records.size(); ++k)
+      window.Rows.push_back(
+          {DecodeNameRecord(records[k]), records[k].Settlement(), searchRegion_, searchSlot_, first + k});
     if (count <= rows - 1) {
       // A small index is listed whole and the prefix picks the row.
       const std::string upper = UpperCaseCE(prefix);
@@ -185,10 +187,35 @@ PlaceWindow PlaceSearch::Window(size_t p, std::string_view prefix) const {
     if (!IsShownRegion(record->Region())) continue;
     const auto name = MasterName(*record);
     if (!name) break;
-    window.Rows.push_back({DecodeNameRecord(*name), name->Settlement(), record->Region(), record->LanguagePosition()});
+    window.Rows.push_back(
+        {DecodeNameRecord(*name), name->Settlement(), record->Region(), record->LanguagePosition(), k});
   }
   window.Selected = std::max(0, std::min(window.Selected, static_cast<int>(window.Rows.size()) - 1));
   return window;
+}
+
+size_t PlaceSearch::PositionOf(const PlaceRow& row) const {
+  return mode_ == PlaceSearchMode::Region ? row.Record + 1 : row.Record;
+}
+
+std::optional<size_t> PlaceSearch::NeighbourPosition(const PlaceRow& row, int step) const {
+  assert(step == 1 || step == -1);
+  const size_t count = Count();
+  if (mode_ == PlaceSearchMode::Syllable || row.Record >= count) return std::nullopt;
+  if (mode_ == PlaceSearchMode::Region) {
+    if (step < 0) return row.Record == 0 ? std::nullopt : std::optional<size_t>(row.Record);
+    return row.Record + 1 < count ? std::optional<size_t>(row.Record + 2) : std::nullopt;
+  }
+  // The window at a master record selects the nearest listed name at or before it, so the
+  // neighbour's own master record is its position.
+  size_t k = row.Record;
+  while (step < 0 ? k > 0 : k + 1 < count) {
+    k = step < 0 ? k - 1 : k + 1;
+    const auto record = ReadOrNone(master_.get(), k);
+    if (!record) return std::nullopt;
+    if (IsShownRegion(record->Region())) return k;
+  }
+  return std::nullopt;
 }
 
 size_t PlaceSearch::LetterStartRecord(std::string_view prefix) const {
@@ -239,7 +266,7 @@ SyllableHits PlaceSearch::SearchSyllable(std::string_view syllable) const {
     if (!name) break;
     const std::string text = DecodeNameRecord(*name);
     if (UpperCaseCE(text).find(syllable) == std::string::npos) continue;
-    hits.Rows.push_back({text, name->Settlement(), record->Region(), record->LanguagePosition()});
+    hits.Rows.push_back({text, name->Settlement(), record->Region(), record->LanguagePosition(), k});
     if (static_cast<int>(hits.Rows.size()) == HitLimit) {
       hits.TooMany = true;
       break;

@@ -33,7 +33,8 @@ struct PlaceRow {
   std::string Name;  // code page 1250, as decoded (trailing blanks kept)
   uint16_t Settlement = 0;
   int Region = 0;
-  int Slot = 0;  // 1-based position of the name's language within its region
+  int Slot = 0;       // 1-based position of the name's language within its region
+  size_t Record = 0;  // region mode: record of the language's index; other modes: master record
 };
 
 struct PlaceWindow {
@@ -87,6 +88,13 @@ class PlaceSearch {
   // The scroll position of the first name at or after the prefix (upper-cased here); none when
   // the prefix is empty, in syllable mode, or when a read fails.
   std::optional<size_t> SearchPrefix(std::string_view prefix) const;
+  // The scroll position whose window selects this row: one past its record in region mode, its
+  // master record in the other modes.
+  size_t PositionOf(const PlaceRow& row) const;
+  // The scroll position of the listed name next to the row (step +1) or before it (step -1):
+  // in all-regions mode the master records of hidden regions in between are passed over. None
+  // at the first or last listed name, in syllable mode, or when a read fails.
+  std::optional<size_t> NeighbourPosition(const PlaceRow& row, int step) const;
   // Names of the shown regions whose upper case contains syllable, in master order.
   SyllableHits SearchSyllable(std::string_view syllable) const;
 

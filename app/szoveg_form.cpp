@@ -83,6 +83,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QStyle::StandardPixma
   return button;
 }
 
+// The design's 95 x 25, or larger where the caption and glyph need it.
+void FitButton(QPushButton* button) { button->resize(button->sizeHint().expandedTo(QSize(ButtonWidth, ButtonHeight))); }
+
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
@@ -117,10 +120,17 @@ TSzovegForm::TSzovegForm(QWidget* parent, const int& uiLanguage, int screenHeigh
 void TSzovegForm::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   imaText->setGeometry(rect());
-  const int top = height() - ButtonHeight - 5;
-  btnPrec->move(width() - 3 * (ButtonWidth + 10), top);
-  btnNext->move(width() - 2 * (ButtonWidth + 10), top);
-  btnExit->move(width() - (ButtonWidth + 10), top);
+  PlaceButtons();
+}
+
+void TSzovegForm::PlaceButtons() {
+  // Right to left from the bottom right corner, 10 pixels apart, 5 above the bottom edge.
+  int right = width();
+  for (QPushButton* button : {btnExit, btnNext, btnPrec}) {
+    FitButton(button);
+    right -= button->width() + 10;
+    button->move(right, height() - btnExit->height() - 5);
+  }
 }
 
 void TSzovegForm::showEvent(QShowEvent* event) {
@@ -141,8 +151,7 @@ void TSzovegForm::showEvent(QShowEvent* event) {
   IntroPageWidth = imaText->width();
   IntroPageHeight = imaText->height();
   IntroFirstLine = 0;
-  const int top = height() - btnExit->height() - 5;
-  for (QPushButton* button : {btnExit, btnNext, btnPrec}) button->move(button->x(), top);
+  PlaceButtons();
   DrawTextPage();
   btnNext->setVisible(IntroLinesPerPage < IntroTotalLines);
   btnPrec->setVisible(btnNext->isVisible());

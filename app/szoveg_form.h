@@ -52,6 +52,9 @@ class TSzovegForm : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The buttons at the bottom right, each as large as its caption needs (at least 95 x 25).
+  void PlaceButtons();
+
   const int& uiLanguage_;
   int pixelsPerInch_;
   std::span<const std::string_view> text_;

@@ -1,6 +1,7 @@
 #include "app/utipontok_form.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,8 +9,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <utility>
 
+#include "app/dialog_sizing.h"
 #include "app/helyseg_form.h"
 #include "engine/common.h"
 #include "engine/map_engine.h"
@@ -105,12 +108,20 @@ const UtiPontokTexts Texts[4] = {
 
 std::string Cp1250(const char* utf8) { return QStringToCp1250(QString::fromUtf8(utf8)); }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int x, int y, int w, int h) {
+constexpr int MaxNameLength = 25;  // characters of a place name that the route keeps
+
+QPushButton* MakeButton(QWidget* parent, const char* name) {
   auto* button = new QPushButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(x, y, w, h);
   button->setAutoDefault(false);
   return button;
+}
+
+QLineEdit* MakeNameEdit(QWidget* parent, const char* name) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setReadOnly(true);
+  return edit;
 }
 
 }  // namespace
@@ -118,11 +129,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int x, int y, int w, 
 TUtiPontokForm::TUtiPontokForm(const MapEngine& map, const AppServices& services, QWidget* parent)
     : QDialog(parent), map_(map), services_(services) {
   setObjectName("UtiPontokForm");
-  setFixedSize(470, 390);
 
   radTipus = new QGroupBox(this);
   radTipus->setObjectName("radTipus");
-  radTipus->setGeometry(10, 8, 450, 50);
   auto* tipusLayout = new QHBoxLayout(radTipus);  // three items in three columns
   tipusGroup_ = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
@@ -133,36 +142,75 @@ TUtiPontokForm::TUtiPontokForm(const MapEngine& map, const AppServices& services
     radTipusItems[static_cast<size_t>(i)] = item;
   }
 
-  edtKezdoPont = new QLineEdit(this);
-  edtKezdoPont->setObjectName("edtKezdoPont");
-  edtKezdoPont->setGeometry(10, 70, 300, 24);
-  edtKezdoPont->setReadOnly(true);
-  btnUtKezdet = MakeButton(this, "btnUtKezdet", 320, 68, 140, 28);
-
+  edtKezdoPont = MakeNameEdit(this, "edtKezdoPont");
+  btnUtKezdet = MakeButton(this, "btnUtKezdet");
   Label2 = new QLabel(this);
   Label2->setObjectName("Label2");
-  Label2->setGeometry(10, 104, 300, 20);
   lstPontok = new QListWidget(this);
   lstPontok->setObjectName("lstPontok");
-  lstPontok->setGeometry(10, 126, 270, 180);
   Label2->setBuddy(lstPontok);
-  btnFel = MakeButton(this, "btnFel", 286, 150, 24, 28);
+  btnFel = MakeButton(this, "btnFel");
   btnFel->setText(QStringLiteral("\u25B2"));
-  btnLe = MakeButton(this, "btnLe", 286, 230, 24, 28);
+  btnLe = MakeButton(this, "btnLe");
   btnLe->setText(QStringLiteral("\u25BC"));
-  btnUjPont = MakeButton(this, "btnUjPont", 320, 126, 140, 28);
-  btnTorolPont = MakeButton(this, "btnTorolPont", 320, 160, 140, 28);
-  btnTorolMind = MakeButton(this, "btnTorolMind", 320, 194, 140, 28);
-  btnAllitas = MakeButton(this, "btnAllitas", 320, 278, 140, 28);
+  btnUjPont = MakeButton(this, "btnUjPont");
+  btnTorolPont = MakeButton(this, "btnTorolPont");
+  btnTorolMind = MakeButton(this, "btnTorolMind");
+  btnAllitas = MakeButton(this, "btnAllitas");
+  edtVegPont = MakeNameEdit(this, "edtVegPont");
+  btnUtiCel = MakeButton(this, "btnUtiCel");
+  btnOK = MakeButton(this, "btnOK");
+  btnCancel = MakeButton(this, "btnCancel");
 
-  edtVegPont = new QLineEdit(this);
-  edtVegPont->setObjectName("edtVegPont");
-  edtVegPont->setGeometry(10, 316, 300, 24);
-  edtVegPont->setReadOnly(true);
-  btnUtiCel = MakeButton(this, "btnUtiCel", 320, 314, 140, 28);
+  const QString face = Cp1250ToQString(CeFontName);
+  for (QWidget* control : std::initializer_list<QWidget*>{edtKezdoPont, lstPontok, edtVegPont}) {
+    QFont font = control->font();
+    font.setFamily(face);
+    control->setFont(font);
+  }
 
-  btnOK = MakeButton(this, "btnOK", 220, 352, 115, 30);
-  btnCancel = MakeButton(this, "btnCancel", 345, 352, 115, 30);
+  // The route type across the top; below it the names on the left (the start, the intermediate
+  // points with their arrows, the destination), each beside the buttons that change it; OK and
+  // Cancel at the bottom right. Every size follows the texts and fonts; the dialog keeps the
+  // size its contents need.
+  layout_ = new QVBoxLayout(this);
+  layout_->setSizeConstraint(QLayout::SetFixedSize);
+  layout_->addWidget(radTipus);
+  auto* places = new QGridLayout;
+  layout_->addLayout(places);
+  const int nameWidth = NameFieldWidth(*edtKezdoPont, MaxNameLength);
+  edtKezdoPont->setMinimumWidth(nameWidth);
+  edtVegPont->setMinimumWidth(nameWidth);
+  places->addWidget(edtKezdoPont, 0, 0, 1, 2);
+  places->addWidget(btnUtKezdet, 0, 2);
+  places->addWidget(Label2, 1, 0, 1, 2);
+  // Room for all ten intermediate points.
+  lstPontok->setMinimumHeight(MaxWaypoints * (QFontMetrics(lstPontok->font()).height() + 2) + 4);
+  places->addWidget(lstPontok, 2, 0);
+  auto* arrows = new QVBoxLayout;
+  arrows->addStretch(1);
+  arrows->addWidget(btnFel);
+  arrows->addStretch(1);
+  arrows->addWidget(btnLe);
+  arrows->addStretch(1);
+  places->addLayout(arrows, 2, 1);
+  auto* commands = new QVBoxLayout;
+  commands->addWidget(btnUjPont);
+  commands->addWidget(btnTorolPont);
+  commands->addWidget(btnTorolMind);
+  commands->addStretch(1);
+  commands->addWidget(btnAllitas);
+  places->addLayout(commands, 2, 2);
+  places->addWidget(edtVegPont, 3, 0, 1, 2);
+  places->addWidget(btnUtiCel, 3, 2);
+  places->setColumnStretch(0, 1);
+  auto* ending = new QHBoxLayout;
+  ending->addStretch(1);
+  ending->addWidget(btnOK);
+  ending->addWidget(btnCancel);
+  layout_->addLayout(ending);
+  // The arrows are as wide as their glyphs need, not as wide as a captioned button.
+  for (QPushButton* arrow : {btnFel, btnLe}) arrow->setFixedWidth(CaptionButtonWidth(*arrow));
 
   connect(btnUtKezdet, &QPushButton::clicked, this, &TUtiPontokForm::btnUtKezdetClick);
   connect(btnUtiCel, &QPushButton::clicked, this, &TUtiPontokForm::btnUtiCelClick);
@@ -179,12 +227,6 @@ TUtiPontokForm::TUtiPontokForm(const MapEngine& map, const AppServices& services
     reject();
   });
 
-  const QString face = Cp1250ToQString(CeFontName);
-  for (QWidget* control : std::initializer_list<QWidget*>{edtKezdoPont, lstPontok, edtVegPont}) {
-    QFont font = control->font();
-    font.setFamily(face);
-    control->setFont(font);
-  }
   ApplyLanguage();
 }
 
@@ -205,6 +247,7 @@ void TUtiPontokForm::ApplyLanguage() {
   btnUtiCel->setText(QString::fromUtf8(t.UtiCel));
   btnAllitas->setText(QString::fromUtf8(t.Allitas));
   radTipus->setTitle(QString::fromUtf8(t.TipusCaption));
+  layout_->addStrut(TitleBarWidth(windowTitle()));
   for (size_t i = 0; i < 3; ++i) radTipusItems[i]->setText(QString::fromUtf8(t.TipusItems[i]));
   msgSamePoints_ = Cp1250(t.SamePoints);
   msgMaxPoints_ = Cp1250(t.MaxPointsFirst);

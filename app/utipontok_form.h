@@ -19,6 +19,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 class TUtiPontokForm : public QDialog {
   Q_OBJECT
@@ -94,6 +95,7 @@ class TUtiPontokForm : public QDialog {
   const MapEngine& map_;
   const AppServices& services_;
   QButtonGroup* tipusGroup_;
+  QVBoxLayout* layout_;
   std::string msgMaxPoints_, msgSamePoints_;
   bool activated_ = false;  // the set-up of this showing has run
 };

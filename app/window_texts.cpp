@@ -56,6 +56,9 @@ void TMainForm::CopyPopupTwins() {
 }
 
 void TMainForm::ApplyWindowTexts(const WindowTexts& texts) {
+  // Qt's own buttons and dialogs follow the language too (the map control holds the language
+  // being applied).
+  qtTranslations_.Use(MapControl ? MapControl->UiLanguage : -1);
   ApplyTexts(texts);
   CopyPopupTwins();
   repaint();

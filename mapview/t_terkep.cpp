@@ -9,7 +9,10 @@
 #include <QScrollBar>
 
 #include "engine/common.h"
+#include "engine/lang_texts.h"
+#include "engine/place_info.h"
 #include "mapview/flag_drawing.h"
+#include "mapview/place_info_display.h"
 
 namespace {
 
@@ -58,6 +61,19 @@ void TTerkep::MapMouseMove(Qt::KeyboardModifiers, int, int) {}
 void TTerkep::MapMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
 void TTerkep::MapClick() {}
 void TTerkep::MapDblClick() {}
+
+void TTerkep::ShowPlaceInfo(GlobalPoint p) {
+  const PlaceInfoLines info = BuildPlaceInfoLines(*this, p);
+  Window->SetCursor(CursorShape::Default);
+  if (InfoDisplay) {
+    if (info.Failure)
+      InfoDisplay->ShowPlaceInfoError(info.Failure->what());
+    else
+      InfoDisplay->ShowPlaceInfoWindow(Texts().TxtInfoTitle, info.Lines);
+  }
+  RulerState = 0;
+  RubberBandActive = false;
+}
 
 void TTerkep::paintEvent(QPaintEvent* event) {
   QPainter painter(this);

@@ -10,6 +10,7 @@
 #include "platform/win/image_canvas.h"
 
 class QMenu;
+class PlaceInfoDisplay;
 class RoutePanels;
 
 class TTerkep : public QWidget, public MapEngine {
@@ -43,6 +44,9 @@ class TTerkep : public QWidget, public MapEngine {
   RoutePanels* Panels = nullptr;
   // The map's pop-up menu (mnuLokal of the main window), shown on a right click; not owned.
   QMenu* PopupMenu = nullptr;
+  // Shows the information window and its file errors; not owned. Without one ShowPlaceInfo
+  // reads the lines and shows nothing.
+  PlaceInfoDisplay* InfoDisplay = nullptr;
 
   // Mouse state.
   bool RubberBandActive = false;  // a rubber-band rectangle is being dragged
@@ -58,6 +62,12 @@ class TTerkep : public QWidget, public MapEngine {
   virtual void MapMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   virtual void MapClick();
   virtual void MapDblClick();
+
+  // The information window of global point p (an alias point shows its settlement's), run
+  // modally; a file error that ends the information is shown in an error box instead. Restores
+  // the normal cursor, and ends any ruler measurement and rubber band: the window took the
+  // mouse's release.
+  void ShowPlaceInfo(GlobalPoint p);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -29,3 +29,9 @@ int QtScreenMetrics::Height() const {
   const QScreen* screen = PrimaryScreen();
   return screen && screen->geometry().height() > 0 ? screen->geometry().height() : 768;
 }
+
+QRect QtScreenMetrics::AvailableArea() const {
+  const QScreen* screen = PrimaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect();
+  return available.isEmpty() ? ScreenMetrics::AvailableArea() : available;
+}

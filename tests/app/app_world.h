@@ -65,7 +65,7 @@ struct AppWorld {
     Services.Screen = &Screen;
     Services.ProgramDir = Dir.Path().string() + "/";
     Services.ExecutablePath = "/opt/zoma/zoma";
-    Services.ChooseFont = [](QWidget*, const std::string&) { return std::optional<std::string>(); };
+    Services.ChooseFont = [](QWidget*, const QFont&) { return std::optional<std::string>(); };
   }
   ~AppWorld() {
     Form.reset();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/save_failed_message.h"
 #include "engine/common.h"
 #include "platform/win/dialog_runner.h"
 #include "platform/win/message_service.h"
@@ -152,6 +153,21 @@ TEST_F(BeallitasFormTest, SettingsFileNameOverTwelveCharactersRefused) {
   ASSERT_TRUE(Run());
   EXPECT_TRUE(std::filesystem::exists(twelve));
   EXPECT_EQ(live_.FileName, "sajat123.ini");
+}
+
+// A save that cannot be written says so; nothing is left in the file's place.
+TEST_F(BeallitasFormTest, FailedSaveIsReported) {
+  std::filesystem::create_directory(dir_ / "sajat.ini");  // no file can take its place
+  const std::string path = (dir_ / "sajat.ini").string();
+  chooser_ = [&path](QWidget*, bool, const std::string&) { return std::optional<std::string>(path); };
+  runner_.Add([](QDialog& d) {
+    Form(d).btnSave->click();
+    Form(d).btnCancel->click();
+  });
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "sajat.ini"));
+  ASSERT_EQ(messages_.Messages.size(), 1u);
+  EXPECT_EQ(messages_.Messages[0].Text, SaveFailedMessage(1, "sajat.ini"));
 }
 
 // The number boxes show the old Format's figures: a decimal tie rounds away from zero.

@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "app/floating_windows.h"
 #include "app/font_form.h"
 #include "app/nyelv_form.h"
+#include "app/save_failed_message.h"
 #include "app/szoveg_form.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
@@ -17,6 +20,20 @@
 namespace {
 
 using Names = std::vector<std::string>;
+
+// Standard error of one start, captured.
+struct StandardError {
+  StandardError() { testing::internal::CaptureStderr(); }
+  std::string Text() { return testing::internal::GetCapturedStderr(); }
+};
+
+// The start-up's own lines on standard error.
+Names StartupFailureLines(const std::string& text) {
+  Names lines;
+  for (size_t at = text.find("ZOMA: "); at != std::string::npos; at = text.find("ZOMA: ", at + 1))
+    lines.push_back(text.substr(at, text.find('\n', at) - at));
+  return lines;
+}
 
 // Pixels of the picture that are not the white background.
 int DrawnPixels(const TTerkep& map) {
@@ -77,10 +94,12 @@ TEST(FirstActivation, WithConfigurationShowsOnlyTheIntroductionPages) {
   w.WriteData();
   w.WriteConfig(1, 5, 2);
   w.Dialogs.Add(AcceptDialog());
+  StandardError error;
   TMainForm& form = w.Start();
 
   EXPECT_EQ(w.Dialogs.Shown, (Names{"SzovegForm"}));
   EXPECT_TRUE(form.Ready);
+  EXPECT_TRUE(StartupFailureLines(error.Text()).empty());
   EXPECT_FALSE(std::filesystem::exists(w.DataHome / "applications"));
   EXPECT_EQ(form.MapControl->ScaleIndex, 5);
   EXPECT_EQ(form.lblKozep->text(), "Torda");
@@ -130,8 +149,10 @@ TEST(FirstActivation, AMissingDataFileGivesOneMessageAndSavesNothing) {
     w.WriteConfig();
     const std::string config = w.FileText("ZOMA.CFG");
     std::filesystem::remove(w.Dir / c.File);
+    StandardError error;
     TMainForm& form = w.Start();
 
+    EXPECT_EQ(StartupFailureLines(error.Text()), (Names{"ZOMA: cannot start: " + std::string(c.File) + ": missing"}));
     EXPECT_EQ(w.MessageTexts(), (Names{"Data file mising ! Can not run ZOMA"}));
     EXPECT_TRUE(w.Dialogs.Shown.empty());
     EXPECT_TRUE(form.StartupFailed());
@@ -156,25 +177,48 @@ TEST(FirstActivation, WithoutConfigurationTheDialogsComeBeforeTheDataCheck) {
   EXPECT_FALSE(w.Exists("zoma.ini"));
 }
 
+// The message box keeps the program's own words; standard error says which file and why.
 TEST(FirstActivation, AFailedLoadGivesTheMemoryMessageAndSavesNothing) {
-  AppWorld w;
-  w.WriteData();
-  w.WriteConfig();
-  const std::string config = w.FileText("ZOMA.CFG");
-  // The first road of region 1 starts at a point the region does not have.
-  auto roads = ReadBytes(w.Dir / "e_utak.dat");
-  roads[0] = roads[1] = 0xFF;
-  WriteBytes(w.Dir / "e_utak.dat", roads);
-  TMainForm& form = w.Start();
+  const struct {
+    const char* Name;
+    std::function<void(const std::filesystem::path&)> Break;
+    const char* Cause;
+  } cases[] = {
+      {"a road from a point the region does not have",
+       [](const std::filesystem::path& dir) {
+         auto roads = ReadBytes(dir / "e_utak.dat");
+         roads[0] = roads[1] = 0xFF;
+         WriteBytes(dir / "e_utak.dat", roads);
+       },
+       "e_utak.dat: out of range at record 0"},
+      {"the settlements file cut short of its last town",
+       [](const std::filesystem::path& dir) {
+         TruncateFile(dir / "e_telep.dat", std::filesystem::file_size(dir / "e_telep.dat") - 1);
+       },
+       "e_telep.dat: truncated at record 3"},
+      {"the crossing file missing",
+       [](const std::filesystem::path& dir) { std::filesystem::remove(dir / "atkelok.dat"); }, "Atkelok.dat: missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    AppWorld w;
+    w.WriteData();
+    w.WriteConfig();
+    const std::string config = w.FileText("ZOMA.CFG");
+    c.Break(w.Dir.Path());
+    StandardError error;
+    TMainForm& form = w.Start();
 
-  EXPECT_EQ(w.MessageTexts(), (Names{"Not enought memory to run ZOMA!"}));
-  EXPECT_TRUE(w.Dialogs.Shown.empty());  // the splash showed, the reader did not
-  EXPECT_TRUE(form.DataFilesPresent);
-  EXPECT_FALSE(form.DataLoaded);
-  EXPECT_TRUE(form.StartupFailed());
-  EXPECT_FALSE(form.SzovegForm);
-  EXPECT_EQ(w.FileText("ZOMA.CFG"), config);
-  EXPECT_FALSE(w.Exists("zoma.ini"));
+    EXPECT_EQ(StartupFailureLines(error.Text()), (Names{"ZOMA: cannot start: " + std::string(c.Cause)}));
+    EXPECT_EQ(w.MessageTexts(), (Names{"Not enought memory to run ZOMA!"}));
+    EXPECT_TRUE(w.Dialogs.Shown.empty());  // the splash showed, the reader did not
+    EXPECT_TRUE(form.DataFilesPresent);
+    EXPECT_FALSE(form.DataLoaded);
+    EXPECT_TRUE(form.StartupFailed());
+    EXPECT_FALSE(form.SzovegForm);
+    EXPECT_EQ(w.FileText("ZOMA.CFG"), config);
+    EXPECT_FALSE(w.Exists("zoma.ini"));
+  }
 }
 
 TEST(FirstActivation, ClosingAfterALoadSavesConfigurationAndSettings) {
@@ -198,6 +242,30 @@ TEST(FirstActivation, ClosingAfterALoadSavesConfigurationAndSettings) {
     EXPECT_EQ(w.FileText("ZOMA.CFG").substr(0, 15), "zoma.ini\r\n1\r\n7\r");
     EXPECT_TRUE(w.Exists("zoma.ini"));
     EXPECT_FALSE(form.StartupFailed());
+  }
+}
+
+// A file that cannot be written at the close keeps its old contents and is named in a message.
+TEST(FirstActivation, AFailedSaveAtTheCloseIsReported) {
+  for (const bool configFails : {true, false}) {
+    SCOPED_TRACE(configFails ? "ZOMA.CFG" : "zoma.ini");
+    AppWorld w;
+    w.WriteData();
+    w.WriteConfig(1, 5, 2);
+    w.Dialogs.Add(AcceptDialog());
+    TMainForm& form = w.Start();
+    ASSERT_TRUE(form.Ready);
+    const std::string config = w.FileText("ZOMA.CFG");
+    form.MapControl->ScaleIndex = 7;
+    // A directory in the place of the temporary file: no write can go through it.
+    std::filesystem::create_directories(w.Dir / (configFails ? "ZOMA.CFG.tmp" : "zoma.ini.tmp") / "x");
+    w.Messages.Messages.clear();
+    form.close();
+    ASSERT_EQ(w.Messages.Messages.size(), 1u);
+    EXPECT_EQ(w.Messages.Messages[0].Text, SaveFailedMessage(1, configFails ? "ZOMA.CFG" : "zoma.ini"));
+    if (configFails) {
+      EXPECT_EQ(w.FileText("ZOMA.CFG"), config);
+    }
   }
 }
 

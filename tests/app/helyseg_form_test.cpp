@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -44,14 +46,41 @@ struct HelysegWorld : PlaceWorld {
   }
 };
 
-void PressKey(QWidget* widget, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+// A key as the platform delivers it, with the text it types ("\t" for Tab, "\x1b" for Esc).
+void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
   QCoreApplication::sendEvent(widget, &press);
+}
+
+// A left click on a row, scrolled into view first as the user would.
+void ClickRow(QListWidget* list, int row) {
+  QListWidgetItem* item = list->item(row);
+  ASSERT_NE(item, nullptr);
+  list->scrollToItem(item);
+  const QPointF at = list->visualItemRect(item).center();
+  const QPointF global = list->viewport()->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(list->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(list->viewport(), &release);
 }
 
 std::string CurrentText(const QListWidget* list) {
   const QListWidgetItem* item = list->currentItem();
   return item ? TrimTrailingSpaces(QStringToCp1250(item->text())) : "<none>";
+}
+
+std::string Numbered(int n) {
+  char name[16];
+  std::snprintf(name, sizeof name, "A%03d", n);
+  return name;
+}
+
+// The number of the selected numbered name "A123"; -1 for any other row.
+int CurrentNumber(const QListWidget* list) {
+  const std::string text = CurrentText(list);
+  if (text.size() != 4 || text[0] != 'A' || !std::all_of(text.begin() + 1, text.end(), ::isdigit)) return -1;
+  return std::stoi(text.substr(1));
 }
 
 }  // namespace
@@ -189,4 +218,93 @@ TEST(HelysegForm, PageKeysMoveTheWindowAndStopAtTheEnds) {
     EXPECT_EQ(CurrentText(f.lst), "A000");
     f.btnCancel->click();
   });
+}
+
+TEST(HelysegForm, UpAndDownMoveToTheNeighbouringName) {
+  // Region 4's names A000..A299 only; in the master index a name of hidden region 5 follows each
+  // of them, and hidden region 1's names come after them all.
+  HelysegWorld world;
+  PlaceWorld numbered(300, /*showRegion2=*/false, /*hiddenBetween=*/true);
+  numbered.Map.Region(1).Shown = false;
+  world.Services.ProgramDir = numbered.Dir.Path().string() + "/";
+  enum Click { NoClick, FirstRow, LastRow };
+  struct Case {
+    const char* Edge;
+    bool RegionMode;  // starts at A099 (window A050..A150); all regions start at A150 (A100..A200)
+    Click ClickOn;
+    int Key;
+    int Presses;
+  };
+  const Case cases[] = {
+      {"region mode: down over the window's last row to the last name", true, NoClick, Qt::Key_Down, 210},
+      {"region mode: up over the window's first row to the first name", true, NoClick, Qt::Key_Up, 110},
+      {"all regions, hidden records between: down to the last listed name", false, NoClick, Qt::Key_Down, 160},
+      {"all regions, hidden records between: up to the first listed name", false, NoClick, Qt::Key_Up, 160},
+      {"region mode: Up after a click on the window's first row", true, FirstRow, Qt::Key_Up, 3},
+      {"region mode: Down after a click on the window's last row", true, LastRow, Qt::Key_Down, 3},
+      {"all regions: Up after a click on the window's first row", false, FirstRow, Qt::Key_Up, 3},
+      {"all regions: Down after a click on the window's last row", false, LastRow, Qt::Key_Down, 3},
+  };
+  for (const Case& c : cases) {
+    THelysegForm form(numbered.Map, world.Services);
+    form.SelectedName = "A150";
+    world.Run(form, [&](THelysegForm& f) {
+      if (c.RegionMode) {
+        f.radModItems[0]->click();
+        PressKey(f.lst, Qt::Key_PageDown);
+      }
+      ASSERT_EQ(CurrentText(f.lst), c.RegionMode ? "A099" : "A150") << c.Edge;
+      ASSERT_EQ(f.lst->count(), 101) << c.Edge;
+      if (c.ClickOn != NoClick) ClickRow(f.lst, c.ClickOn == FirstRow ? 0 : f.lst->count() - 1);
+      const int start = CurrentNumber(f.lst);
+      const int step = c.Key == Qt::Key_Down ? 1 : -1;
+      for (int i = 1; i <= c.Presses; ++i) {
+        PressKey(f.lst, c.Key);
+        const int expected = std::clamp(start + step * i, 0, 299);
+        if (CurrentNumber(f.lst) != expected) {
+          ADD_FAILURE() << c.Edge << ": press " << i << " from " << Numbered(start) << " selects " << CurrentText(f.lst)
+                        << ", expected " << Numbered(expected);
+          break;
+        }
+      }
+      f.btnCancel->click();
+    });
+  }
+}
+
+TEST(HelysegForm, OnlyCharactersGoToThePrefix) {
+  HelysegWorld world;
+  THelysegForm form(world.Map, world.Services);
+  form.SelectedName = "Old";
+  bool closedByEsc = false;
+  const int cancelled = world.Run(form, [&](THelysegForm& f) {
+    ASSERT_EQ(f.focusWidget(), f.lst);
+    PressKey(f.lst, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+    PressKey(f.lst, Qt::Key_O, Qt::NoModifier, QStringLiteral("o"));
+    PressKey(f.lst, Qt::Key_K, Qt::ControlModifier, QStringLiteral("\x0b"));
+    EXPECT_EQ(f.TypedPrefix(), "KO") << "Ctrl+K types nothing";
+    EXPECT_EQ(CurrentText(f.lst), Utf8ToCp1250("Kolozsvár"));
+    PressKey(f.lst, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_EQ(f.TypedPrefix(), "K");
+
+    PressKey(f.lst, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_NE(f.focusWidget(), f.lst) << "Tab moves the focus on";
+    f.lst->setFocus();
+    PressKey(f.lst, Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("\t"));
+    EXPECT_NE(f.focusWidget(), f.lst) << "Shift+Tab moves it back";
+    EXPECT_EQ(f.TypedPrefix(), "K");
+    f.lst->setFocus();
+    PressKey(f.lst, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    closedByEsc = !f.isVisible();
+  });
+  EXPECT_TRUE(closedByEsc) << "Esc cancels";
+  EXPECT_EQ(cancelled, QDialog::Rejected);
+  EXPECT_EQ(form.SelectedName, "Old");
+
+  THelysegForm confirmed(world.Map, world.Services);
+  confirmed.SelectedName = "Torda";
+  const int accepted =
+      world.Run(confirmed, [&](THelysegForm& f) { PressKey(f.lst, Qt::Key_Return, Qt::NoModifier, "\r"); });
+  EXPECT_EQ(accepted, QDialog::Accepted) << "Enter presses OK";
+  EXPECT_EQ(TrimTrailingSpaces(confirmed.SelectedName), "Torda");
 }

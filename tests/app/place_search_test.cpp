@@ -188,3 +188,41 @@ TEST(PlaceSearch, BadRecordsEndTheReadWithoutCrashing) {
   PlaceSearch pastIndex = RegionSearch(world, 1, 1);
   EXPECT_FALSE(pastIndex.SearchPrefix("C").has_value());
 }
+
+TEST(PlaceSearch, NeighbourIsTheNextListedName) {
+  // Region 4's names A000..A299, each followed in the master index by a name of hidden region 5;
+  // hidden region 1's names come after them all.
+  PlaceWorld world(300, /*showRegion2=*/false, /*hiddenBetween=*/true);
+  world.Map.Region(1).Shown = false;
+  PlaceSearch region = RegionSearch(world, 4, 1);
+  PlaceSearch all(world.Map, world.Dir.Path());
+  all.OpenAllIndexes();
+  all.SetMode(PlaceSearchMode::AllRegions);
+  struct Case {
+    const char* Edge;
+    PlaceSearch* Search;
+    const char* From;
+    int Step;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      {"region: next record", &region, "A150", 1, "A151"},
+      {"region: previous record", &region, "A150", -1, "A149"},
+      {"region: before the first record", &region, "A000", -1, "<none>"},
+      {"region: after the last record", &region, "A299", 1, "<none>"},
+      {"all regions: next, over a hidden region's record", &all, "A150", 1, "A151"},
+      {"all regions: previous, over a hidden region's record", &all, "A150", -1, "A149"},
+      {"all regions: before the first listed name", &all, "A000", -1, "<none>"},
+      {"all regions: after the last listed name, only hidden records follow", &all, "A299", 1, "<none>"},
+  };
+  for (const Case& c : cases) {
+    const auto from = c.Search->SearchPrefix(c.From);
+    ASSERT_TRUE(from.has_value()) << c.Edge;
+    const PlaceWindow window = c.Search->Window(*from, "");
+    ASSERT_EQ(SelectedName(window), c.From) << c.Edge;
+    const PlaceRow& row = window.Rows.at(static_cast<size_t>(window.Selected));
+    EXPECT_EQ(SelectedName(c.Search->Window(c.Search->PositionOf(row), "")), c.From) << c.Edge;
+    const auto next = c.Search->NeighbourPosition(row, c.Step);
+    EXPECT_EQ(next ? SelectedName(c.Search->Window(*next, "")) : "<none>", c.Expected) << c.Edge;
+  }
+}

@@ -2,7 +2,9 @@
 // A small data set for the place picker: region 1 with four towns in up to three languages
 // (Romanian, Hungarian, German), region 2 with four Hungarian names that test the Hungarian
 // letter order, and optionally region 4 with a run of numbered names "A000", "A001", ... for
-// the window edges. The shown regions are loaded, so their settlements have global points.
+// the window edges, and on request a hidden region 5 whose names "A0005", "A0015", ... fall
+// between them in the master index. The shown regions are loaded, so their settlements have
+// global points.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,8 +22,9 @@ struct PlaceWorld {
   uint16_t ClujSettlement = 0;
   LocalPoint ClujPoint = 0;
 
-  // numbered: how many names region 4 holds (0: the region stays empty and hidden).
-  explicit PlaceWorld(int numbered = 0, bool showRegion2 = true) {
+  // numbered: how many names region 4 holds (0: the region stays empty and hidden);
+  // hiddenBetween: region 5 holds a hidden name after each of them.
+  explicit PlaceWorld(int numbered = 0, bool showRegion2 = true, bool hiddenBetween = false) {
     DataSetBuilder data;
     RegionBuilder& r1 = data.Region(1);
     SettlementDetails cluj;
@@ -39,6 +42,10 @@ struct PlaceWorld {
       char name[16];
       std::snprintf(name, sizeof name, "A%03d", i);
       r4.Settlement(static_cast<MapUnit>(500 + i % 100), 500, {{'R', name}});
+      if (hiddenBetween) {
+        std::snprintf(name, sizeof name, "A%03d5", i);
+        data.Region(5).Settlement(static_cast<MapUnit>(500 + i % 100), 600, {{'R', name}});
+      }
     }
     data.Write(Dir.Path());
 

@@ -3,11 +3,14 @@
 // deleting the route and printing the list.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <fstream>
 
 #include "app/floating_windows.h"
+#include "app/info_form.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
 
@@ -128,8 +131,8 @@ TEST_F(RouteListTest, ListsOffTheHeaderOffsetAreNeverIndexedPastTheirEnd) {
     Utvonal().LoadLists(c.Lists);
     for (int j = 0; j < Utvonal().lstEredmeny->count(); ++j) {
       Utvonal().lstEredmeny->setCurrentRow(j);
-      Utvonal().btnInfoClick();
       EXPECT_EQ(Utvonal().HighlightedPlace, Utvonal().PointOfLine(std::max(j, 2)).value_or(-1));
+      Utvonal().btnInfoClick();  // the information window, or the error of a point not loaded
     }
     Utvonal().FormDeactivate();
     Utvonal().btnListaClick();
@@ -138,6 +141,56 @@ TEST_F(RouteListTest, ListsOffTheHeaderOffsetAreNeverIndexedPastTheirEnd) {
   // With the lists whole again, the second line's place is found.
   Utvonal().LoadLists(Map().Route);
   EXPECT_TRUE(Utvonal().PointOfLine(3).has_value());
+}
+
+TEST_F(RouteListTest, InformationShowsTheSelectedLinesSettlementInTheInformationWindow) {
+  Utvonal().FirstActivation = false;
+  struct Shown {
+    std::string Caption, Text, Face;
+    bool Scrolls = true;
+  };
+  std::vector<Shown> shown;
+  auto look = [&](QDialog& dialog) {
+    auto* form = qobject_cast<TInfoForm*>(&dialog);
+    ASSERT_NE(form, nullptr);
+    shown.push_back(
+        {QStringToCp1250(form->windowTitle()), QStringToCp1250(form->mmoInfo->toPlainText()),
+         QStringToCp1250(form->mmoInfo->font().family()),
+         form->mmoInfo->verticalScrollBar()->maximum() > 0 || form->mmoInfo->horizontalScrollBar()->maximum() > 0});
+    dialog.accept();
+  };
+  // A header line stands for line 2, the start; the last line is the end.
+  const int last = Utvonal().lstEredmeny->count() - 1;
+  for (int line : {0, last}) {
+    SCOPED_TRACE(line);
+    shown.clear();
+    Map().RulerState = 2;
+    Map().RubberBandActive = true;
+    Utvonal().lstEredmeny->setCurrentRow(line);
+    w.Dialogs.Add(look);
+    Utvonal().btnInfo->click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(w.Dialogs.Shown.back(), "InfoForm");
+    EXPECT_EQ(shown[0].Caption, "Adatok...");
+    const std::string name = Map().Points[static_cast<size_t>(*Utvonal().PointOfLine(std::max(line, 2)))].Name;
+    EXPECT_EQ(name, line == 0 ? "Kolozsv\xE1r" : "Nagyszeben");
+    EXPECT_NE(shown[0].Text.find(Map().Region(1).Name + "\n"), std::string::npos) << shown[0].Text;
+    EXPECT_NE(shown[0].Text.find("   H : " + name + "\n"), std::string::npos) << shown[0].Text;
+    EXPECT_EQ(shown[0].Face, CeFontName);
+    EXPECT_FALSE(shown[0].Scrolls);
+    EXPECT_EQ(Map().RulerState, 0);
+    EXPECT_FALSE(Map().RubberBandActive);
+  }
+  EXPECT_TRUE(w.Messages.Messages.empty());
+
+  // A name index gone since the load: the error box instead of the window.
+  std::filesystem::remove(w.Dir / Map().Region(1).Language(2).IdxFileName);
+  const size_t runs = w.Dialogs.Shown.size();
+  Utvonal().btnInfo->click();
+  EXPECT_EQ(w.Dialogs.Shown.size(), runs);
+  ASSERT_EQ(w.Messages.Messages.size(), 1u);
+  EXPECT_EQ(w.Messages.Messages[0].Kind, MessageKind::Error);
+  EXPECT_NE(w.Messages.Messages[0].Text.find(Map().Region(1).Language(2).IdxFileName), std::string::npos);
 }
 
 TEST_F(RouteListTest, DeleteForgetsTheRouteAndHidesTheWindows) {

@@ -1,12 +1,19 @@
 // The two dialogs of the first run: the language and the Central European font.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <functional>
 
+#include "app/app_services.h"
 #include "app/font_form.h"
 #include "app/nyelv_form.h"
+#include "app/qt_translations.h"
 #include "engine/ce_text.h"
 #include "engine/common.h"
 #include "platform/win/cp1250_qstring.h"
@@ -53,9 +60,11 @@ TEST(FontForm, TextsOfTheLanguageItIsMadeWith) {
 TEST(FontForm, AChosenFaceBecomesTheCentralEuropeanFont) {
   CommonInit();
   std::string offered;
+  QFont offeredFont;
   std::optional<std::string> answer = "Liberation Serif";
-  TFontForm form(nullptr, 1, [&](QWidget*, const std::string& face) {
-    offered = face;
+  TFontForm form(nullptr, 1, [&](QWidget*, const QFont& current) {
+    offered = QStringToCp1250(current.family());
+    offeredFont = current;
     return answer;
   });
   form.show();
@@ -64,6 +73,9 @@ TEST(FontForm, AChosenFaceBecomesTheCentralEuropeanFont) {
 
   form.btnFont->click();
   EXPECT_EQ(offered, "Arial Narrow CE");
+  // In the samples' size and style.
+  EXPECT_EQ(offeredFont.pointSizeF(), form.lblM->font().pointSizeF());
+  EXPECT_EQ(offeredFont.bold(), form.lblM->font().bold());
   EXPECT_EQ(CeFontName, "Liberation Serif");
   for (QLabel* sample : {form.lblKar, form.lblM, form.lblR, form.lblS})
     EXPECT_EQ(sample->font().family(), "Liberation Serif");
@@ -73,6 +85,54 @@ TEST(FontForm, AChosenFaceBecomesTheCentralEuropeanFont) {
   form.btnFont->click();
   EXPECT_EQ(CeFontName, "Liberation Serif");
   CommonInit();
+}
+
+// The platform's font dialog itself, answered from its own event loop.
+TEST(FontForm, ThePlatformDialogOpensOnTheCurrentFont) {
+  const struct {
+    const char* Name;
+    int PointSize;
+    bool Bold, Italic;
+    std::function<void(QFontDialog&)> Answer;
+    std::optional<std::string> Face;
+  } cases[] = {
+      {"OK untouched keeps the face's own name", 9, false, false, [](QFontDialog& d) { d.accept(); },
+       "Arial Narrow CE"},
+      {"bold italic, untouched", 11, true, true, [](QFontDialog& d) { d.accept(); }, "Arial Narrow CE"},
+      {"another face", 10, true, false,
+       [](QFontDialog& d) {
+         d.setCurrentFont(QFont(QStringLiteral("Liberation Serif")));
+         d.accept();
+       },
+       "Liberation Serif"},
+      {"cancelled", 9, false, false, [](QFontDialog& d) { d.reject(); }, std::nullopt},
+  };
+  // Also with Qt's Hungarian texts, whose translated style names the dialog cannot match to a
+  // face's own ("Regular") by itself.
+  QtTranslations translations;
+  for (const int language : {-1, 1})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.Name) + (translations.Use(language) ? ", Qt's Hungarian texts" : ""));
+      QFont current(QStringLiteral("Arial Narrow CE"));
+      current.setPointSize(c.PointSize);
+      current.setBold(c.Bold);
+      current.setItalic(c.Italic);
+      const QFont preset = FontDialogPreset(current);
+      EXPECT_EQ(preset.family(), QFontInfo(current).family());
+      EXPECT_NE(preset.family(), "Arial Narrow CE");  // the installed family it stands for
+      QFont shown;
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->currentFont();
+        c.Answer(*dialog);
+      });
+      EXPECT_EQ(ChooseFontWithDialog(nullptr, current), c.Face);
+      EXPECT_EQ(shown.family(), preset.family());
+      EXPECT_EQ(shown.pointSize(), c.PointSize);
+      EXPECT_EQ(shown.bold(), c.Bold);
+      EXPECT_EQ(shown.italic(), c.Italic);
+    }
 }
 
 }  // namespace
