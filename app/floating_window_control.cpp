@@ -6,10 +6,19 @@
 #include "app/main_form.h"
 
 void TMainForm::CreateFloatingWindows() {
-  ToolsForm = new TToolsForm(this);
+  ToolsForm = new TToolsForm(this, *services_.Cursor, services_.Screen->AvailableArea());
   ToolsForm->OnHidden = [this] { pnlTools->show(); };
-  HolForm = new THolForm(this);
+  ToolsForm->Commands = {[this] { mnuNagyitClick(); },      [this] { mnuKicsinyitClick(); },
+                         [this] { mnuUtModositClick(); },   [this] { mnuKozeppontClick(); },
+                         [this] { mnuBeallitasokClick(); }, [this] { mnuKilepesClick(); }};
+  ToolsForm->HideScaleList = [this] { lstSkala->hide(); };
+  HolForm = new THolForm(this, MapControl, services_.Screen);
   HolForm->OnHidden = [this] { pnlHol->show(); };
+  HolForm->OnActivated = [this] {
+    SetCursor(CursorShape::Default);
+    lstSkala->hide();
+  };
+  HolForm->RedrawMap = [this] { RedrawMapScreen(); };
   UtvonalForm = new TUtvonalForm(this);
   UtvonalForm->OnHidden = [this] { pnlUtvonal->show(); };
   UtvonalForm->ShowPlaceInfo = [this](int16_t point) {
@@ -22,7 +31,9 @@ void TMainForm::CreateFloatingWindows() {
 
 void TMainForm::FreeFloatingWindows() {
   if (MapControl && MapControl->Display == HolForm) MapControl->Display = &MapControl->HeadlessDisplay;
-  delete ToolsForm;
+  // The palette's exit button closes the main window from within its own click: the palette
+  // goes once that click is over.
+  if (ToolsForm) ToolsForm->deleteLater();
   ToolsForm = nullptr;
   delete HolForm;
   HolForm = nullptr;
@@ -33,9 +44,8 @@ void TMainForm::FreeFloatingWindows() {
 }
 
 void TMainForm::ShowFloatingWindowsAfterStart() {
-  // The palette at the map's top-left corner, the overview at its top-right.
+  // The palette where it placed itself, the overview at the map's top-right corner.
   const QPoint corner = mapToGlobal(QPoint(0, 0));
-  ToolsForm->move(corner + QPoint(12, 40));
   ToolsForm->show();
   HolForm->move(corner + QPoint(std::max(width() - HolForm->width() - 30, 0), 40));
   HolForm->show();

@@ -13,7 +13,3 @@ void TFloatingWindow::closeEvent(QCloseEvent* event) {
   hide();
   if (OnHidden) OnHidden();
 }
-
-TToolsForm::TToolsForm(QWidget* owner) : TFloatingWindow(owner, "ToolsForm", {60, 120}) {}
-
-THolForm::THolForm(QWidget* owner) : TFloatingWindow(owner, "HolForm", {200, 140}) {}

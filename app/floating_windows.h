@@ -23,31 +23,9 @@ class TFloatingWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 };
 
-class TToolsForm : public TFloatingWindow {
-  Q_OBJECT
-
- public:
-  explicit TToolsForm(QWidget* owner);
-};
-
-// The overview window; its search display takes the route search's progress.
-class THolForm : public TFloatingWindow, public SearchDisplay {
-  Q_OBJECT
-
- public:
-  explicit THolForm(QWidget* owner);
-
-  // The pictures of the shown regions, and the rectangle of the map's view on them.
-  void DrawRegions() {}
-  void UpdateViewRect() {}
-
-  void BeginSearchDisplay() override {}
-  void EndSearchDisplay() override {}
-  void SearchDisplayStart(MapUnit, MapUnit) override {}
-  void SearchDisplayStep(MapUnit, MapUnit) override {}
-  void SearchDisplayEnd() override {}
-};
-
-// The route list and statistics windows have their own units.
+// The tool palette, the route list and statistics windows have their own units.
 #include "app/statiszt_form.h"  // IWYU pragma: export
+#include "app/tools_form.h"     // IWYU pragma: export
 #include "app/utvonal_form.h"   // IWYU pragma: export
+// The overview window is part of the map view: it shows the map control's view.
+#include "mapview/hol_form.h"  // IWYU pragma: export

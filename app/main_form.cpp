@@ -72,6 +72,7 @@ TMainForm::TMainForm(const AppServices& services) : services_(Checked(services))
   lstSkala->setFont(listFont);
   lstSkala->setUniformItemSizes(true);
   lstSkala->hide();
+  ConnectScaleList();
   ApplyTexts(BuiltInWindowTexts());
 
   // FormCreate: the map control in the scroll box (1200 x 800, scrolled to its corner).
@@ -82,6 +83,7 @@ TMainForm::TMainForm(const AppServices& services) : services_(Checked(services))
   MapControl->RouteUi = this;
   MapControl->Panels = this;
   MapControl->InfoDisplay = this;
+  MapControl->WindowHooks = this;
   MapControl->PopupMenu = mnuLokal;
   MapControl->WaypointsDialog = new WaypointsDialog(*MapControl, services_, MapControl);
   MapControl->DecimalSeparator = services_.DecimalSeparator;
@@ -102,6 +104,7 @@ TMainForm::~TMainForm() {
     MapControl->Display = &MapControl->HeadlessDisplay;
     MapControl->Panels = nullptr;
     MapControl->InfoDisplay = nullptr;
+    MapControl->WindowHooks = nullptr;
   }
   SzovegForm.reset();
   FreeFloatingWindows();

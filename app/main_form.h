@@ -8,6 +8,7 @@
 // RoutePanels), shows the map's settlement information (PlaceInfoDisplay) and takes the language
 // texts by control name (WindowTextSink).
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/lang_window_texts.h"
 #include "engine/route_request.h"
 #include "engine/route_services.h"
+#include "mapview/map_window_hooks.h"
 #include "mapview/place_info_display.h"
 #include "mapview/route_panels.h"
 #include "mapview/t_terkep.h"
@@ -38,12 +40,14 @@ class THolForm;
 class TUtvonalForm;
 class TStatisztForm;
 class TSzovegForm;
+struct RegionChoice;
 
 class TMainForm : public QMainWindow,
                   public EngineWindow,
                   public RouteWindows,
                   public RoutePanels,
                   public PlaceInfoDisplay,
+                  public MapWindowHooks,
                   public WindowTextSink {
   Q_OBJECT
 
@@ -88,6 +92,47 @@ class TMainForm : public QMainWindow,
   void imaUtvonalClick();
   void imaStatisztikaClick();
 
+  // The settings command (settings_command.cpp), also the tool palette's. After OK: the
+  // settings take effect on the map (SettingsAccepted), the regions and name languages chosen
+  // among them (ApplyRegionChoice: names reloaded, added regions loaded, a failure reported).
+  void mnuBeallitasokClick();
+  void SettingsAccepted(const RegionChoice& before, const RegionChoice& chosen);
+  void ApplyRegionChoice(const RegionChoice& before, RegionChoice chosen);
+  // Help: the program's own help window in Hungarian, a notice in the other languages.
+  void mnuTartalomClick();
+  // The maintenance items of the pop-up menu, shown in the maintenance mode only
+  // (maintenance_commands.cpp).
+  void mnuAtkelClick();
+  void Modosit();
+  void mnuUttipusClick();
+  void mnuTekepClick();
+  void mnuSpecKerClick();
+  // The one printer the map and the route list print on; the printer set-up chooses it.
+  PrintService& PrinterService() const { return *services_.Printer; }
+
+  // The map and route commands of the menus, the pop-up menu, the status bar and the tool
+  // palette. None looks at who called it; a failure inside one is shown in a message box and
+  // the program goes on.
+  void mnuNagyitClick();
+  void mnuKicsinyitClick();
+  void mnuAlapClick();
+  void mnuKozeppontClick();
+  void lblKozepClick() { mnuKozeppontClick(); }
+  void mnuSkalaClick();
+  void lblSkalaClick() { mnuSkalaClick(); }
+  void lstSkalaClick();
+  void lstSkalaKeyPress(char key);
+  void pbxSkalaClick();
+  void mnuUjUtvonalClick();
+  void mnuUtModositClick();
+  void mnuTorolClick();
+  void mnuKezdoPontClick();
+  void mnuKozbeesoClick();
+  void mnuVegPOntClick();
+  void mnuRovidClick();
+  void mnuGyorsClick();
+  void mnuOlcsoClick();
+
   // The action (menu item) of that object name, or null.
   QAction* Action(const char* name) const;
 
@@ -112,6 +157,12 @@ class TMainForm : public QMainWindow,
   // error in the error box of the message service (place_info_window.cpp).
   void ShowPlaceInfoWindow(const std::string& caption, const std::vector<std::string>& lines) override;
   void ShowPlaceInfoError(const std::string& text) override;
+
+  // MapWindowHooks: the map's distance read-out in lblXY, the scale list closed by a click on the
+  // map, the route criteria enabled by picking the route's end (map_window_hooks.cpp).
+  void ShowMapDistance(const std::string& text) override;
+  void HideScaleList() override;
+  void EnableRouteCriteria() override;
 
   // WindowTextSink: captions and hints by object name, then the pop-up twins, then a repaint.
   void ApplyWindowTexts(const WindowTexts& texts) override;
@@ -170,6 +221,13 @@ class TMainForm : public QMainWindow,
   };
 
   void BuildMenus();
+  // The notice of a maintenance item whose tool this version does not have.
+  void ShowToolNotAvailable();
+  // The scale list's click and keys (scale_list_commands.cpp); once lstSkala exists.
+  void ConnectScaleList();
+  // Runs command; an exception it throws becomes a message box in the current language.
+  void RunCommand(const std::function<void()>& command);
+  void SetRouteMode(RouteMode mode);
   void BuildStatusBar();
   void CreateFloatingWindows();
   void FreeFloatingWindows();

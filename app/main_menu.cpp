@@ -96,8 +96,42 @@ void TMainForm::BuildMenus() {
   for (const char* name : {"N4", "mnuAtkel", "mnuKoordMod", "mnuUttipus", "mnuTekep", "mnuSpecKer"})
     Action(name)->setVisible(false);
 
-  connect(Action("mnuNyelv"), &QAction::triggered, this, &TMainForm::mnuNyelvClick);
-  connect(Action("mnuNyomtat"), &QAction::triggered, this, &TMainForm::mnuNyomtatClick);
-  connect(Action("mnuNyomtatBeallitas"), &QAction::triggered, this, &TMainForm::mnuNyomtatBeallitasClick);
-  connect(Action("mnuKilepes"), &QAction::triggered, this, &TMainForm::mnuKilepesClick);
+  // Items with the same handler share it; the pop-up twins run their main-menu item's handler.
+  const struct {
+    const char* Name;
+    void (TMainForm::*Handler)();
+  } handlers[] = {
+      {"mnuNyelv", &TMainForm::mnuNyelvClick},
+      {"mnuNyomtat", &TMainForm::mnuNyomtatClick},
+      {"mnuNyomtatBeallitas", &TMainForm::mnuNyomtatBeallitasClick},
+      {"mnuKilepes", &TMainForm::mnuKilepesClick},
+      {"mnuNagyit", &TMainForm::mnuNagyitClick},
+      {"mnuKicsinyit", &TMainForm::mnuKicsinyitClick},
+      {"mnuAlap", &TMainForm::mnuAlapClick},
+      {"mnuKozeppont", &TMainForm::mnuKozeppontClick},
+      {"mnuSkala", &TMainForm::mnuSkalaClick},
+      {"mnuUjUtvonal", &TMainForm::mnuUjUtvonalClick},
+      {"mnuUtModosit", &TMainForm::mnuUtModositClick},
+      {"mnuTorol", &TMainForm::mnuTorolClick},
+      {"mnuKezdopont", &TMainForm::mnuKezdoPontClick},
+      {"mnuKozbeeso", &TMainForm::mnuKozbeesoClick},
+      {"mnuVegPOnt", &TMainForm::mnuVegPOntClick},
+      {"mnuRovid", &TMainForm::mnuRovidClick},
+      {"mnuGyors", &TMainForm::mnuGyorsClick},
+      {"mnuOlcso", &TMainForm::mnuOlcsoClick},
+      {"mnuLokalKezd", &TMainForm::mnuKezdoPontClick},
+      {"mnuLokalKozep", &TMainForm::mnuKozbeesoClick},
+      {"mnuLokalVeg", &TMainForm::mnuVegPOntClick},
+      {"mnuRovidebb", &TMainForm::mnuRovidClick},
+      {"mnuGyorsabb", &TMainForm::mnuGyorsClick},
+      {"mnuOlcsobb", &TMainForm::mnuOlcsoClick},
+      {"mnuBeallitasok", &TMainForm::mnuBeallitasokClick},
+      {"mnuTartalom", &TMainForm::mnuTartalomClick},
+      {"mnuAtkel", &TMainForm::mnuAtkelClick},
+      {"mnuKoordMod", &TMainForm::Modosit},
+      {"mnuUttipus", &TMainForm::mnuUttipusClick},
+      {"mnuTekep", &TMainForm::mnuTekepClick},
+      {"mnuSpecKer", &TMainForm::mnuSpecKerClick},
+  };
+  for (const auto& item : handlers) connect(Action(item.Name), &QAction::triggered, this, item.Handler);
 }

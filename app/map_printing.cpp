@@ -49,5 +49,3 @@ void TMainForm::mnuNyomtatClick() {
   }
   job->EndDoc();
 }
-
-void TMainForm::mnuNyomtatBeallitasClick() { services_.Printer->RunPrinterSetup(); }

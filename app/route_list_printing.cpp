@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/app_title.h"
+#include "app/main_form.h"
 #include "app/utvonal_form.h"
 #include "engine/common.h"
 #include "platform/win/print_service.h"
@@ -35,7 +36,10 @@ void TUtvonalForm::PrintRouteLine(int line, Canvas& canvas, int x, int y) const 
 }
 
 void TUtvonalForm::btnListaClick() {
+  // The main window's printer, the one its printer set-up chose; a printer of its own only for a
+  // list without a main window.
   PrintService* printer = Printer;
+  if (!printer && MainForm()) printer = &MainForm()->PrinterService();
   if (!printer) {
     if (!ownPrinter_) ownPrinter_ = std::make_unique<QtPrintService>(this);
     printer = ownPrinter_.get();

@@ -110,7 +110,7 @@ void TMainForm::BuildStatusBar() {
 
   pnlSkala = Panel(info, "pnlSkala", QFrame::Sunken);
   pnlSkala->setFixedWidth(52);
-  lblSkala = new ClickableLabel(pnlSkala, nullptr);
+  lblSkala = new ClickableLabel(pnlSkala, [this] { lblSkalaClick(); });
   lblSkala->setObjectName("lblSkala");
   lblSkala->setFont(Face("Arial Narrow CE", 13, true));
   lblSkala->setAlignment(Qt::AlignCenter);
@@ -140,6 +140,7 @@ void TMainForm::BuildStatusBar() {
   pbxSkala->setObjectName("pbxSkala");
   pbxSkala->setFont(Face("Times New Roman", 15, true));
   pbxSkala->OnPaint = [this](Canvas& canvas) { pbxSkalaPaint(canvas); };
+  pbxSkala->OnClick = [this] { pbxSkalaClick(); };
   pbxSkala->hide();
   ruler->addWidget(pbxSkala, 1);
   ruler->addStretch(0);
@@ -163,7 +164,7 @@ void TMainForm::BuildStatusBar() {
   row->addWidget(pnlXY);
 
   pnlKozep = Panel(info, "pnlKozep", QFrame::Sunken);
-  lblKozep = new ClickableLabel(pnlKozep, nullptr);
+  lblKozep = new ClickableLabel(pnlKozep, [this] { lblKozepClick(); });
   lblKozep->setObjectName("lblKozep");
   lblKozep->setFont(Face("Arial Narrow CE", 13, true));
   QPalette teal = lblKozep->palette();
@@ -212,6 +213,7 @@ void TMainForm::SetCursor(CursorShape cursor) {
   switch (cursor) {
     case CursorShape::Default: id = CursorId::Default; break;
     case CursorShape::Hourglass: id = CursorId::HourGlass; break;
+    case CursorShape::SizeAll: id = CursorId::SizeAll; break;
     case CursorShape::Busy: id = CursorId::Busy; break;
     case CursorShape::PickStart: id = CursorId::PickStart; break;
     case CursorShape::PickWaypoint: id = CursorId::PickWaypoint; break;

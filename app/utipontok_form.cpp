@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/beallitas_form.h"
 #include "app/dialog_sizing.h"
 #include "app/helyseg_form.h"
 #include "engine/common.h"
@@ -356,9 +357,11 @@ void TUtiPontokForm::btnLeClick() {
 }
 
 void TUtiPontokForm::btnAllitasClick() {
-  // NOT YET WIRED: the averages page of the settings dialog opens here once that dialog exists
-  // in this tree (working copy of the live settings, narrowed to its notebook, save, load and
-  // preview hidden, page 3; the copy goes back on OK). Until then the button does nothing.
+  // The settings dialog's averages page on a working copy of the live settings, which take the
+  // copy on OK. Nothing is redrawn and no region is loaded.
+  if (!LiveSettings || !services_.Dialogs || !services_.Messages) return;
+  RunSettingsDialog(*services_.Dialogs, *services_.Messages, *LiveSettings, BeallitasMode::AveragesOnly,
+                    map_.UiLanguage, map_.DecimalSeparator, nullptr, this);
 }
 
 bool TUtiPontokForm::CheckInvalid() const {

@@ -12,6 +12,7 @@
 #include "engine/datafiles/point_types.h"
 
 class MapEngine;
+class TBeallitas;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -38,6 +39,9 @@ class TUtiPontokForm : public QDialog {
   std::array<GlobalPoint, MaxWaypoints> Waypoints{};
   bool OkPressed = false;  // set by OK, cleared by Cancel
   bool Invalid = false;    // the check of the last OK
+  // The map's live settings, whose averages the averages button edits; none: the button does
+  // nothing.
+  TBeallitas* LiveSettings = nullptr;
 
   QGroupBox* radTipus;
   std::array<QRadioButton*, 3> radTipusItems;  // 0 shortest, 1 fastest, 2 cheapest

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/utipontok_form.h"
+#include "engine/map_engine.h"
 #include "platform/win/cp1250_qstring.h"
 
 namespace {
@@ -15,12 +16,13 @@ std::string Name(const QString& text) { return QStringToCp1250(text).substr(0, N
 
 }  // namespace
 
-WaypointsDialog::WaypointsDialog(const MapEngine& map, const AppServices& services, QWidget* owner)
+WaypointsDialog::WaypointsDialog(MapEngine& map, const AppServices& services, QWidget* owner)
     : QObject(owner), map_(map), services_(services), owner_(owner) {}
 
 std::optional<RouteRequest> WaypointsDialog::Run(const RouteRequest* current) {
   if (!services_.Dialogs) return std::nullopt;
   TUtiPontokForm form(map_, services_, owner_ ? owner_->window() : nullptr);
+  form.LiveSettings = &map_.Settings;
   if (current) FillWaypointsForm(form, *current);
   if (services_.Dialogs->Run(form) != QDialog::Accepted) return std::nullopt;
   return ReadWaypointsForm(form);

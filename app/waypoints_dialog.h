@@ -16,13 +16,13 @@ class TUtiPontokForm;
 class WaypointsDialog : public QObject, public RouteRequestDialog {
  public:
   // The services are copied; what they point to must outlive the owner. The dialogs open over
-  // owner's window.
-  WaypointsDialog(const MapEngine& map, const AppServices& services, QWidget* owner);
+  // owner's window. The waypoints dialog's averages button edits map's live settings.
+  WaypointsDialog(MapEngine& map, const AppServices& services, QWidget* owner);
 
   std::optional<RouteRequest> Run(const RouteRequest* current) override;
 
  private:
-  const MapEngine& map_;
+  MapEngine& map_;
   AppServices services_;
   QWidget* owner_;
 };

@@ -8,8 +8,17 @@
 
 enum class Gauge { Rajzol, Tolt };  // gauRajzol: the file being read; gauTolt: the whole load
 
-// Screen cursors: the default arrow, the hourglass, and the program's own 10..13.
-enum class CursorShape { Default = 0, Hourglass = 1, Busy = 10, PickStart = 11, PickWaypoint = 12, PickEnd = 13 };
+// Screen cursors: the default arrow, the hourglass, the four-way sizing cursor (while the ruler
+// measures), and the program's own 10..13.
+enum class CursorShape {
+  Default = 0,
+  Hourglass = 1,
+  SizeAll = 2,
+  Busy = 10,
+  PickStart = 11,
+  PickWaypoint = 12,
+  PickEnd = 13
+};
 
 class EngineWindow {
  public:

@@ -97,9 +97,11 @@ class MapEngine {
   void FitScale(const MapRect& box);
   // Takes the centre's position and name from CentrePoint and recomputes the view.
   void ApplyCentre();
-  // The settlement nearest to a map position among the shown regions' points (every point in
-  // the maintenance mode); onlyVisible counts only visible settlement classes and falls back to
-  // all of them; with none at all, point 1112.
+  // The settlement nearest to a map position (x, y in map units) among the shown regions'
+  // points, plain points too in the maintenance mode; a tie goes to the lower point number and
+  // there is no distance limit. onlyVisible counts only the visible settlement classes and falls
+  // back to all of them; with none at all, point 1112 when it is loaded, else the first loaded
+  // settlement, else 0. Shows TxtCentrePrompt in the centre label meanwhile.
   GlobalPoint NearestPoint(int x, int y, bool onlyVisible);
 
   TOrszag& Region(int i) { return Regions.at(static_cast<size_t>(i - 1)); }

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/common.h"
 #include "engine/lang_texts.h"
@@ -105,30 +107,65 @@ void MapEngine::ApplyCentre() {
   ComputeView(PictureWidth);
 }
 
+namespace {
+
+// The counted point nearest to (x, y) by squared distance, the lower number on a tie; none
+// when no point counts. A point counts when its region is shown, it is a settlement or the
+// maintenance mode is on (which works on the road network's plain points), and, with
+// onlyVisible, its settlement class is shown. Plain and alias points (class 255) have no entry
+// in the visibility table and count whenever they count at all.
+std::optional<GlobalPoint> NearestCountedPoint(const MapEngine& map, int x, int y, bool onlyVisible) {
+  const auto loaded = static_cast<uint32_t>(std::min<size_t>(map.PointCount, map.Points.size() - 1));
+  const auto& visible = map.Settings.SettlementVisible;
+  int64_t best = std::numeric_limits<int64_t>::max();
+  std::optional<GlobalPoint> result;
+  // Region by region over each one's own point numbers: the same points as asking every point
+  // of 1..PointCount for its region, without the search per point.
+  for (const TOrszag& region : map.Regions) {
+    if (!region.Shown || !region.Loaded || region.Base >= region.Last) continue;
+    const uint32_t last = std::min<uint32_t>(region.Last, loaded);
+    for (uint32_t i = region.Base + 1u; i <= last; ++i) {
+      const MapPoint& point = map.Points[i];
+      if (point.Class == NotASettlement) {
+        if (!EditMode) continue;
+      } else if (onlyVisible && point.Class < visible.size() && !visible[point.Class]) {
+        continue;
+      }
+      const int64_t dx = int64_t{point.X} - x, dy = int64_t{point.Y} - y;
+      const int64_t d = dy * dy + dx * dx;
+      if (d < best || (d == best && i < *result)) {
+        best = d;
+        result = static_cast<GlobalPoint>(i);
+      }
+    }
+  }
+  return result;
+}
+
+// Where a search that counted no point ends: point 1112 when it is loaded, else the first
+// loaded settlement, else 0 (no point at all).
+GlobalPoint FallbackPoint(const MapEngine& map) {
+  constexpr GlobalPoint Fallback = 1112;
+  const auto loaded = static_cast<uint32_t>(std::min<size_t>(map.PointCount, map.Points.size() - 1));
+  if (Fallback <= loaded) return Fallback;
+  for (uint32_t i = 1; i <= loaded; ++i)
+    if (map.Points[i].Class != NotASettlement) return static_cast<GlobalPoint>(i);
+  return 0;
+}
+
+}  // namespace
+
 GlobalPoint MapEngine::NearestPoint(int x, int y, bool onlyVisible) {
   const std::string remembered = Window->CentreLabel();
   Window->SetCentreLabel(Texts().TxtCentrePrompt);
   Window->SetCursor(CursorShape::Hourglass);
-  int64_t best = 1000000000;
-  GlobalPoint result = 0;
-  bool counted = false;
-  for (uint32_t i = 1; i <= PointCount && i < Points.size(); ++i) {
-    const MapPoint& point = Points[i];
-    if (!Region(RegionOfPoint(i)).Shown) continue;
-    if (point.Class == NotASettlement && !EditMode) continue;
-    // Plain points in the maintenance mode have no visibility of their own: they always count.
-    if (onlyVisible && point.Class < Settings.SettlementVisible.size() && !Settings.SettlementVisible[point.Class])
-      continue;
-    counted = true;
-    const int64_t dx = static_cast<int64_t>(point.X) - x, dy = static_cast<int64_t>(point.Y) - y;
-    const int64_t d = dy * dy + dx * dx;
-    if (d < best) {
-      best = d;
-      result = static_cast<GlobalPoint>(i);
-    }
-  }
+  const std::optional<GlobalPoint> nearest = NearestCountedPoint(*this, x, y, onlyVisible);
   Window->SetCursor(CursorShape::Default);
-  if (!counted) result = onlyVisible ? NearestPoint(x, y, false) : 1112;
+  GlobalPoint result = 0;
+  if (nearest)
+    result = *nearest;
+  else
+    result = onlyVisible ? NearestPoint(x, y, false) : FallbackPoint(*this);
   Window->SetCentreLabel(remembered);
   return result;
 }

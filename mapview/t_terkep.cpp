@@ -25,7 +25,8 @@ TTerkep::TTerkep(QWidget* owner)
       Picture(PictureWidth, PictureHeight, PictureResolution()),
       FlagBackgroundStart(FlagBackgroundSize, FlagBackgroundSize, PictureResolution()),
       FlagBackgroundEnd(FlagBackgroundSize, FlagBackgroundSize, PictureResolution()),
-      Drawing(*this) {
+      Drawing(*this),
+      overlay_(PictureWidth, PictureHeight, PictureResolution()) {
   setFixedSize(PictureWidth, PictureHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);  // the distance read-out follows the mouse without a button
@@ -53,14 +54,11 @@ void TTerkep::DrawMap(Canvas& canvas) {
   FlagBackgrounds saves;
   if (onPicture) saves = {&Picture, &FlagBackgroundStart, &FlagBackgroundEnd};
   Drawing.DrawMap(canvas, saves, Panels);
-  if (onPicture) update();
+  if (onPicture) {
+    overlaySeeded_ = false;  // a band still being dragged goes over the new map
+    update();
+  }
 }
-
-void TTerkep::MapMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, bool, int, int) {}
-void TTerkep::MapMouseMove(Qt::KeyboardModifiers, int, int) {}
-void TTerkep::MapMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TTerkep::MapClick() {}
-void TTerkep::MapDblClick() {}
 
 void TTerkep::ShowPlaceInfo(GlobalPoint p) {
   const PlaceInfoLines info = BuildPlaceInfoLines(*this, p);
@@ -71,42 +69,93 @@ void TTerkep::ShowPlaceInfo(GlobalPoint p) {
     else
       InfoDisplay->ShowPlaceInfoWindow(Texts().TxtInfoTitle, info.Lines);
   }
+  const DragFigure before = Drag();
   RulerState = 0;
   RubberBandActive = false;
+  UpdateDrag(before);
 }
 
 void TTerkep::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), Picture.Image(), event->rect());
+  const DragFigure drag = Drag();
+  if (drag.Kind == DragKind::None) {
+    painter.drawImage(event->rect(), Picture.Image(), event->rect());
+    return;
+  }
+  // The figure goes onto the screen's copy in not-xor mode: drawing the one shown before again
+  // takes it away, so only the figures' pixels change between two paints.
+  if (!overlaySeeded_) {
+    overlay_.CopyRect({0, 0, PictureWidth, PictureHeight}, Picture, {0, 0, PictureWidth, PictureHeight});
+    shownDrag_ = {};
+    overlaySeeded_ = true;
+  }
+  if (shownDrag_ != drag) {
+    shownDrag_.Draw(overlay_);
+    drag.Draw(overlay_);
+    shownDrag_ = drag;
+  }
+  painter.drawImage(event->rect(), overlay_.Image(), event->rect());
+}
+
+template <class Handler>
+void TTerkep::Guarded(Handler handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    CancelDrag();
+    PickMode = 0;
+    clicked_ = false;
+    Window->SetCursor(CursorShape::Default);
+    Messages->ShowMessage(error.what());
+  }
+}
+
+void TTerkep::NoteMousePos(const QPoint& at) {
+  if (rect().contains(at)) LastMousePos = {at.x(), at.y()};
 }
 
 void TTerkep::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (event->button() == Qt::LeftButton) clicked_ = true;
-  MapMouseDown(event->button(), event->modifiers(), false, at.x(), at.y());
+  Guarded([&] {
+    const QPoint at = event->position().toPoint();
+    NoteMousePos(at);
+    if (event->button() == Qt::LeftButton) clicked_ = true;
+    MapMouseDown(event->button(), event->modifiers(), false, at.x(), at.y());
+  });
 }
 
 void TTerkep::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  MapMouseMove(event->modifiers(), at.x(), at.y());
+  Guarded([&] {
+    const QPoint at = event->position().toPoint();
+    MapMouseMove(event->modifiers(), at.x(), at.y());
+  });
 }
 
 void TTerkep::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (event->button() == Qt::LeftButton && clicked_) {
-    clicked_ = false;
-    if (rect().contains(at)) MapClick();
-  }
-  MapMouseUp(event->button(), event->modifiers(), at.x(), at.y());
+  Guarded([&] {
+    const QPoint at = event->position().toPoint();
+    NoteMousePos(at);
+    if (event->button() == Qt::LeftButton && clicked_) {
+      clicked_ = false;
+      if (rect().contains(at)) MapClick();
+    }
+    MapMouseUp(event->button(), event->modifiers(), at.x(), at.y());
+  });
 }
 
 void TTerkep::mouseDoubleClickEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  clicked_ = false;
-  if (event->button() == Qt::LeftButton) MapDblClick();
-  MapMouseDown(event->button(), event->modifiers(), true, at.x(), at.y());
+  Guarded([&] {
+    const QPoint at = event->position().toPoint();
+    NoteMousePos(at);
+    clicked_ = false;
+    if (event->button() == Qt::LeftButton) MapDblClick();
+    MapMouseDown(event->button(), event->modifiers(), true, at.x(), at.y());
+  });
 }
 
 void TTerkep::contextMenuEvent(QContextMenuEvent* event) {
-  if (PopupMenu) PopupMenu->exec(event->globalPos());
+  Guarded([&] {
+    // The menu takes the mouse: a band or a measurement would miss its release.
+    CancelDrag();
+    if (PopupMenu) PopupMenu->popup(event->globalPos());
+  });
 }

@@ -6,10 +6,12 @@
 #include <QWidget>
 
 #include "engine/map_engine.h"
+#include "mapview/drag_overlay.h"
 #include "mapview/map_drawing.h"
 #include "platform/win/image_canvas.h"
 
 class QMenu;
+class MapWindowHooks;
 class PlaceInfoDisplay;
 class RoutePanels;
 
@@ -47,21 +49,51 @@ class TTerkep : public QWidget, public MapEngine {
   // Shows the information window and its file errors; not owned. Without one ShowPlaceInfo
   // reads the lines and shows nothing.
   PlaceInfoDisplay* InfoDisplay = nullptr;
+  // Shows the distance read-out, closes the scale list and enables the route criteria; not
+  // owned. Without one the handlers leave those alone.
+  MapWindowHooks* WindowHooks = nullptr;
 
   // Mouse state.
   bool RubberBandActive = false;  // a rubber-band rectangle is being dragged
   int RulerState = 0;             // distance ruler: 0 off, 1 armed, 2 measuring
   int PickMode = 0;               // route point picking: 0 none, 1 start, 2 waypoint, 3 end
+  // Picture pixels: where the band or the ruler started, where the last move took its far end,
+  // and where the mouse was last seen over the map (by a move, a press or a release).
+  CanvasPoint DragAnchor, DragCurrent, LastMousePos;
+  uint32_t BandPenColor = 0x0000FF;  // the band's colour by its size (BandColor), 0x00BBGGRR
+  MapRect ZoomRect;                  // the last band that re-centred the map, in map units
 
   // The control's mouse handlers, positions in picture pixels. The events arrive in the old
   // library's order: a left press, then on its release MapClick (when released over the
-  // control) before MapMouseUp; a double click gives MapDblClick and then MapMouseDown with
-  // doublePress set, and its release no MapClick.
+  // control, also after a drag) before MapMouseUp; a double click gives MapDblClick and then
+  // MapMouseDown with doublePress set, and its release no MapClick. Every handler sees
+  // LastMousePos already set to its event's position (when that lies on the picture).
   virtual void MapMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, bool doublePress, int x, int y);
   virtual void MapMouseMove(Qt::KeyboardModifiers shift, int x, int y);
   virtual void MapMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   virtual void MapClick();
   virtual void MapDblClick();
+
+  // Commands of the main window.
+  // The next left press on the map starts measuring (the scale bar's click, which first clears
+  // the route and sets the up-arrow cursor).
+  void ArmRuler();
+  // The pick mode 0 (none), 1 (start), 2 (waypoint) or 3 (end) with its screen cursor 11, 12 or
+  // 13 (the default cursor for 0); the next click on the map consumes it. Another value ends
+  // any pick mode.
+  void SetPickMode(int mode);
+  // Ends a band whose other corner is DragAnchor: under 20 pixels in either direction nothing;
+  // else the settlement nearest the band's middle becomes the centre, and over 50 pixels in
+  // both directions the scale fits the band; then the main window redraws the map.
+  void ZoomToRect(int x2, int y2);
+  // Ends a band or a ruler measurement without zooming (the pop-up menu took the mouse).
+  void CancelDrag();
+  // The route menu's clear command: the route forgotten, the map redrawn by the main window.
+  void ClearRouteAndRedraw();
+  // The route list's clear button: the route forgotten, any pick mode ended, the default cursor.
+  void CancelRoute();
+  // The band or the ruler as it is being dragged, shown over the picture; Kind None otherwise.
+  DragFigure Drag() const;
 
   // The information window of global point p (an alias point shows its settlement's), run
   // modally; a file error that ends the information is shown in an error box instead. Restores
@@ -70,6 +102,7 @@ class TTerkep : public QWidget, public MapEngine {
   void ShowPlaceInfo(GlobalPoint p);
 
  protected:
+  // The picture, and over it the band or the ruler being dragged.
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -78,5 +111,19 @@ class TTerkep : public QWidget, public MapEngine {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // Runs an event's handler; a failure in it is an information box and the mouse state ends.
+  template <class Handler>
+  void Guarded(Handler handler);
+  void NoteMousePos(const QPoint& at);
+  // Repaints where the dragged figure was shown and where it is now.
+  void UpdateDrag(const DragFigure& before);
+  // The pick of global point p by PickMode: flags and route points.
+  void PickPoint(GlobalPoint p);
+
   bool clicked_ = false;  // a single left press waits for its release
+  // The screen's copy of the picture with the dragged figure on it, as shownDrag_ says; it is
+  // taken from the picture afresh (overlaySeeded_ false) for every drag and after a redraw.
+  ImageCanvas overlay_;
+  bool overlaySeeded_ = false;
+  DragFigure shownDrag_;
 };

@@ -1,8 +1,10 @@
 #include "platform/win/print_service.h"
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPushButton>
 
 #include "platform/win/cp1250_qstring.h"
 
@@ -87,7 +89,15 @@ bool QtPrintService::RunPrintDialog() {
 }
 
 bool QtPrintService::RunPrinterSetup() {
-  QPageSetupDialog dialog(&printer_, dialogParent_);
+  // The platform's printer dialog on the one printer every document prints on: the printer to
+  // use and its properties, without the page range and copies of one print run.
+  QPrintDialog dialog(&printer_, dialogParent_);
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  dialog.setWindowTitle(QCoreApplication::translate("QPrintWidget", "Printer"));
+  // It chooses and prints nothing: its button is the platform's OK, not Print.
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+      ok->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -107,12 +117,18 @@ bool RecordingPrintService::RunPrintDialog() {
 
 bool RecordingPrintService::RunPrinterSetup() {
   ++SetupRuns;
-  return NextAnswer(SetupAnswers);
+  if (!NextAnswer(SetupAnswers)) return false;
+  if (!SetupPrinterChoices.empty()) {
+    PrinterName = SetupPrinterChoices.front();
+    SetupPrinterChoices.pop_front();
+  }
+  return true;
 }
 
 std::unique_ptr<PrintJob> RecordingPrintService::BeginDoc(const std::string& title, PageOrientation orientation) {
   Document& document = Documents.emplace_back();
   document.Title = title;
+  document.Printer = PrinterName;
   document.Orientation = orientation;
   const bool landscape = orientation == PageOrientation::Landscape;
   return std::make_unique<RecordingPrintJob>(document, landscape ? PageHeightPortrait : PageWidthPortrait,

@@ -32,7 +32,9 @@ class PrintService {
   virtual ~PrintService() = default;
   // The print dialog, set for one copy of page 1 to 1; false when cancelled.
   virtual bool RunPrintDialog() = 0;
-  // The printer set-up dialog (printer, paper, orientation); false when cancelled.
+  // The printer set-up dialog: the choice of printer and its properties (paper, orientation),
+  // which every later document and print dialog start from; false when cancelled (the printer
+  // stays as it was).
   virtual bool RunPrinterSetup() = 0;
   // Starts a document with this job title (code page 1250); null when the printer cannot start.
   virtual std::unique_ptr<PrintJob> BeginDoc(const std::string& title, PageOrientation orientation) = 0;
@@ -58,6 +60,7 @@ class RecordingPrintService : public PrintService {
  public:
   struct Document {
     std::string Title;
+    std::string Printer;  // the printer it went to
     PageOrientation Orientation = PageOrientation::Portrait;
     std::vector<std::vector<CanvasCall>> Pages;  // the calls of each page
     bool Ended = false;
@@ -68,6 +71,10 @@ class RecordingPrintService : public PrintService {
   std::deque<bool> SetupAnswers;
   int PrintDialogRuns = 0;
   int SetupRuns = 0;
+  // The printer documents go to; an accepted set-up dialog chooses the next name of
+  // SetupPrinterChoices, when there is one.
+  std::string PrinterName = "default";
+  std::deque<std::string> SetupPrinterChoices;
   // The page every document gets, in device pixels (A4 at 300 pixels per inch, portrait).
   int PageWidthPortrait = 2480;
   int PageHeightPortrait = 3508;

@@ -8,6 +8,7 @@
 QCursor CursorFor(CursorId cursor) {
   switch (cursor) {
     case CursorId::Default: return QCursor(Qt::ArrowCursor);
+    case CursorId::UpArrow: return QCursor(Qt::UpArrowCursor);
     case CursorId::HourGlass: return QCursor(Qt::WaitCursor);
     case CursorId::SizeAll: return QCursor(Qt::SizeAllCursor);
     default: break;

@@ -8,6 +8,7 @@
 
 enum class CursorId : int {
   Default = 0,
+  UpArrow = -10,  // the ruler is armed
   HourGlass = -11,
   SizeAll = -22,  // four-way sizing, while the ruler measures
   Busy = 10,      // the map is being redrawn
