@@ -360,8 +360,10 @@ void TUtiPontokForm::btnAllitasClick() {
   // The settings dialog's averages page on a working copy of the live settings, which take the
   // copy on OK. Nothing is redrawn and no region is loaded.
   if (!LiveSettings || !services_.Dialogs || !services_.Messages) return;
-  RunSettingsDialog(*services_.Dialogs, *services_.Messages, *LiveSettings, BeallitasMode::AveragesOnly,
-                    map_.UiLanguage, map_.DecimalSeparator, nullptr, this);
+  if (RunSettingsDialog(*services_.Dialogs, *services_.Messages, *LiveSettings, BeallitasMode::AveragesOnly,
+                        map_.UiLanguage, map_.DecimalSeparator, nullptr, this) &&
+      SettingsFileWritable)
+    *SettingsFileWritable = true;
 }
 
 bool TUtiPontokForm::CheckInvalid() const {

@@ -2,7 +2,8 @@
 // item to the route drawn on the map picture and the window's events handled, with the start
 // and the end at two far corners of the map and ten waypoints on a serpentine over it, so the
 // route runs through every region. The command (search, route list, statistics, re-centring,
-// redraw, overview display) should take under 100 ms.
+// redraw, overview display) should take under 100 ms. Beside it, the redraw alone of the map
+// with that route.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -120,6 +121,30 @@ void BM_FastestRouteCommand(benchmark::State& state) {
   state.counters["scale"] = map.ScaleIndex;
 }
 BENCHMARK(BM_FastestRouteCommand)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The redraw alone of the map with that route, for the share of the drawing in the command.
+void BM_RedrawWithRoute(benchmark::State& state) {
+  CommandFixture f;
+  TMainForm& form = *f.Form;
+  form.EnableRouteCriteria();
+  form.Action("mnuGyors")->trigger();
+  if (!form.MapControl->Matrix.RouteValid) {
+    state.SkipWithError("the route through the ten waypoints was not found");
+    return;
+  }
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    form.RedrawMapScreen();
+    QCoreApplication::processEvents();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_RedrawWithRoute)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)

@@ -192,10 +192,12 @@ TEST_F(SettingsCommandTest, TheWaypointsDialogsAveragesButtonOpensTheAveragesPag
     waypoints.btnAllitas->click();
     waypoints.reject();
   });
+  Map().SettingsFileWritable = false;  // as after a settings file that did not load
   Form().Action("mnuUjUtvonal")->trigger();
   const auto& shown = w.Dialogs.Shown;
   ASSERT_NE(std::find(shown.begin(), shown.end(), "BeallitasForm"), shown.end());
   EXPECT_EQ(Map().Settings.Speed[4].ToDouble(), 77.0);
+  EXPECT_TRUE(Map().SettingsFileWritable) << "the new averages are saved at exit";
 }
 
 }  // namespace
