@@ -7,14 +7,6 @@
 #include <QStyleOption>
 #include <QWidget>
 
-int TitleBarWidth(const QString& caption) {
-  QFont font = QApplication::font();
-  font.setBold(true);
-  const QFontMetrics metrics(font);
-  // Icon, minimise, maximise and close, each about a line high, and a line's room on each side.
-  return metrics.horizontalAdvance(caption) + 6 * metrics.height();
-}
-
 int NameFieldWidth(const QWidget& widget, int characters) {
   const QFontMetrics metrics(widget.font());
   const int frame = 2 * widget.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &widget);

@@ -4,10 +4,7 @@
 class QString;
 class QWidget;
 
-// Room for the caption in the title bar that the window manager draws: the caption in the bold
-// application font, with room for the window icon and three title-bar buttons. The window
-// manager's own font is not known, so this is an estimate with a margin.
-int TitleBarWidth(const QString& caption);
+#include "platform/win/title_bar_width.h"  // IWYU pragma: export
 
 // Width of an edit or list box (its frame and a scroll bar included) that shows names of
 // `characters` letters in the widget's font.

@@ -171,6 +171,9 @@ void TUtvonalForm::TakeMapRoute() {
 void TUtvonalForm::showEvent(QShowEvent* event) {
   TFloatingWindow::showEvent(event);
   TakeMapRoute();
+  // The captions come with the first activation, but a window manager may show the window
+  // without activating it: the buttons must not stand there blank until then.
+  if (TTerkep* map = Map()) ApplyButtonTexts(map->UiLanguage);
 }
 
 void TUtvonalForm::ApplyButtonTexts(int language) {

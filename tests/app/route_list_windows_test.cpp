@@ -58,6 +58,9 @@ TEST_F(RouteListTest, WindowsShowTheComputedListsAndTheButtonTexts) {
   EXPECT_EQ(Map().Route.Statiszt.size(), 9u);
   EXPECT_GE(Map().Route.Eredmeny.size(), 6u);
   EXPECT_TRUE(Utvonal().lstKod->isHidden() && Utvonal().lstHKod->isHidden());
+  // Shown but not yet activated (a window manager need not activate it): captions already there.
+  ASSERT_TRUE(Utvonal().isVisible());
+  EXPECT_EQ(QStringToCp1250(Utvonal().btnInfo->text()), "Adatok");
 
   Utvonal().FormActivate();
   EXPECT_EQ(QStringToCp1250(Utvonal().btnUtTorol->text()), "T\xF6rl\xE9s");

@@ -11,6 +11,7 @@
 #include "platform/win/message_service.h"
 #include "platform/win/print_service.h"
 #include "platform/win/screen_metrics.h"
+#include "platform/win/title_bar_width.h"
 
 namespace {
 
@@ -70,11 +71,12 @@ TEST(ScriptedDialogRunner, NestedDialogsTakeTheirStepsInOrderAndAnUnscriptedOneI
 }
 
 // Presses a button of the message box that will be open once the event loop runs.
-void PressInNextBox(QMessageBox::StandardButton button, QString* text) {
-  QTimer::singleShot(0, [button, text] {
+void PressInNextBox(QMessageBox::StandardButton button, QString* text, int* width = nullptr) {
+  QTimer::singleShot(0, [button, text, width] {
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
         *text = box->text();
+        if (width) *width = box->width();
         box->button(button)->click();
         return;
       }
@@ -92,6 +94,20 @@ TEST(QtMessageService, ShowsPlainTextAndAnswersYesOrNo) {
   PressInNextBox(QMessageBox::Ok, &text);
   messages.ShowMessage(MessageKind::Information, "\xDC&bersicht!");
   EXPECT_EQ(text, QString::fromUtf8("Ü&bersicht!"));
+}
+
+// However short the message, the box is wide enough for its caption in the title bar.
+TEST(QtMessageService, AShortMessageKeepsTheCaptionWhole) {
+  const char* caption = "ZOMA 4.1 - Romania, Magyarorszag, Slovensko";
+  QtMessageService messages(nullptr, caption);
+  QString text;
+  int width = 0;
+  PressInNextBox(QMessageBox::Ok, &text, &width);
+  messages.ShowMessage(MessageKind::Information, "Kommt bald!");
+  EXPECT_GE(width, TitleBarWidth(QString::fromLatin1(caption)));
+  PressInNextBox(QMessageBox::No, &text, &width);
+  messages.Confirm("?");
+  EXPECT_GE(width, TitleBarWidth(QString::fromLatin1(caption)));
 }
 
 TEST(ScriptedMessageService, KeepsWhatWasShownAndAnswersNoWhenUnscripted) {
