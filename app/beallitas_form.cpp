@@ -2,17 +2,27 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
+#include "app/beallitas_texts.h"
+#include "app/color_grid.h"
+#include "app/nyelvek_form.h"
 #include "app/save_failed_message.h"
 #include "engine/common.h"
 #include "engine/datafiles/old_format.h"
+#include "engine/map_engine.h"
+#include "platform/win/cp1250_qstring.h"
 #include "platform/win/dialog_runner.h"
 #include "platform/win/message_service.h"
 
@@ -24,12 +34,28 @@ constexpr std::array<const char*, 6> RoadPrefix = {"F", "DJ", "DN", "E", "A", "V
 constexpr std::array<const char*, 6> RoadCheckName = {"chkF", "chkDJ", "chkDN", "chkE", "chkA", "chkVU"};
 constexpr std::array<int, 6> RoadVisibleIndex = {0, 1, 2, 3, 4, 10};
 constexpr std::array<const char*, 5> SettlementCheckName = {"chkFa", "chkK", "chkKV", "chkV", "chkNV"};
+constexpr std::array<const char*, 6> RoadPenBoxName = {"pnlF", "pnlDJ", "pnlDN", "pnlE", "pnlA", "pnlVU"};
+constexpr std::array<const char*, 6> RoadWidthName = {"speF", "speDJ", "speDN", "speE", "speA", "speVU"};
+// The flag boxes' pens are 8 pixels wide, so that they show a colour bar.
+constexpr int FlagPenWidth = 8;
+constexpr std::array<const char*, 5> SampleBoxName = {"pbxF", "pbxK", "pbxKV", "pbxV", "pbxNV"};
+constexpr std::array<const char*, 6> AverageRowName = {"Label12", "Label11", "Label10", "Label9", "lblAP", "Label15"};
+// The rows of the roads and averages pages from the top, by road class index: motorway,
+// European road, national road, county road, dirt road, in-settlement road.
+constexpr std::array<size_t, 6> RoadRowOrder = {4, 3, 2, 1, 0, 5};
 
 QString Cp1250(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 std::string TextOf(const QLineEdit* edit) {
   const QByteArray bytes = edit->text().toLatin1();
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// A number typed with either decimal separator: the other one is read as the locale's.
+std::optional<double> ReadNumber(std::string text, char decimalSeparator) {
+  for (char& c : text)
+    if (c == '.' || c == ',') c = decimalSeparator;
+  return StrToFloatLocale(text, decimalSeparator);
 }
 
 }  // namespace
@@ -94,87 +120,252 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
   auto* layout = new QVBoxLayout(this);
   pgcLapok = new QTabWidget(this);
   pgcLapok->setObjectName(QStringLiteral("pgcLapok"));
+  // The tab set lies under the pages.
+  pgcLapok->setTabPosition(QTabWidget::South);
   layout->addWidget(pgcLapok);
-
-  // The map page: background colour, visibility and label options.
-  tabTerkep = new QWidget;
-  tabTerkep->setObjectName(QStringLiteral("tabTerkep"));
-  auto* map = new QGridLayout(tabTerkep);
-  pnlAlapSzin = new QWidget(tabTerkep);
-  pnlAlapSzin->setObjectName(QStringLiteral("pnlAlapSzin"));
-  pnlAlapSzin->setAutoFillBackground(true);
-  pnlAlapSzin->setMinimumSize(40, 20);
-  map->addWidget(pnlAlapSzin, 0, 0);
+  auto makeLabel = [](QWidget* page, const char* name) {
+    auto* label = new QLabel(page);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+  };
   auto makeCheck = [this](QWidget* page, const char* name) {
-    auto* box = new QCheckBox(QString::fromLatin1(name), page);
+    auto* box = new QCheckBox(page);
     box->setObjectName(QString::fromLatin1(name));
     connect(box, &QCheckBox::toggled, this, &TBeallitasForm::Changed);
     return box;
   };
-  for (size_t i = 0; i < RoadChecks.size(); ++i) {
-    RoadChecks[i] = makeCheck(tabTerkep, RoadCheckName[i]);
-    map->addWidget(RoadChecks[i], static_cast<int>(i) + 1, 0);
-  }
-  for (size_t i = 0; i < SettlementChecks.size(); ++i) {
-    SettlementChecks[i] = makeCheck(tabTerkep, SettlementCheckName[i]);
-    map->addWidget(SettlementChecks[i], static_cast<int>(i) + 1, 1);
-  }
-  chkAttetszo = makeCheck(tabTerkep, "chkAttetszo");
-  chkHivatalos = makeCheck(tabTerkep, "chkHivatalos");
-  chkAutomatikusan = makeCheck(tabTerkep, "chkAutomatikusan");
-  map->addWidget(chkAttetszo, 7, 0);
-  map->addWidget(chkHivatalos, 7, 1);
-  map->addWidget(chkAutomatikusan, 8, 0);
-  connect(chkAutomatikusan, &QCheckBox::clicked, this, &TBeallitasForm::chkAutomatikusanClick);
 
-  // The averages page: one row per road class, the fuel price below.
+  // The regions page: the region boxes under their country boxes, each with its language button.
+  tabRegio = new QWidget;
+  tabRegio->setObjectName(QStringLiteral("tabRegio"));
+  auto* regions = new QGridLayout(tabRegio);
+  lblRegio = makeLabel(tabRegio, "lblRegio");
+  lblNyelv = makeLabel(tabRegio, "lblNyelv");
+  regions->addWidget(lblRegio, 0, 0, 1, 2);
+  regions->addWidget(lblNyelv, 0, 2);
+  chkRomania = makeCheck(tabRegio, "chkRomania");
+  chkMagyar = makeCheck(tabRegio, "chkMagyar");
+  constexpr std::array<const char*, RegionCount> regionName = {"Erdely",   "MagyarDT", "MagyarKT",
+                                                               "Muntenia", "Moldova",  "Szlovak"};
+  for (size_t r = 0; r < RegionChecks.size(); ++r) {
+    RegionChecks[r] = makeCheck(tabRegio, (std::string("chk") + regionName[r]).c_str());
+    RegionButtons[r] = new QPushButton(tabRegio);
+    RegionButtons[r]->setObjectName(QString::fromLatin1("btn") + QString::fromLatin1(regionName[r]));
+    RegionButtons[r]->setAutoDefault(false);
+    connect(RegionChecks[r], &QCheckBox::toggled, this, &TBeallitasForm::chkErdelyClick);
+    connect(RegionButtons[r], &QPushButton::clicked, this, [this, r] { btnRegionClick(static_cast<int>(r) + 1); });
+  }
+  // Romania: regions 1, 4, 5; Hungary: 2, 3; Slovakia has no country box.
+  int regionRow = 1;
+  auto addCountry = [&](QCheckBox* country) { regions->addWidget(country, regionRow++, 0, 1, 2); };
+  auto addRegion = [&](int r) {
+    regions->addWidget(RegionChecks[static_cast<size_t>(r - 1)], regionRow, 1);
+    regions->addWidget(RegionButtons[static_cast<size_t>(r - 1)], regionRow++, 2);
+  };
+  addCountry(chkRomania);
+  for (int r : {1, 4, 5}) addRegion(r);
+  addCountry(chkMagyar);
+  for (int r : {2, 3}) addRegion(r);
+  regions->addWidget(RegionChecks[5], regionRow, 0, 1, 2);
+  regions->addWidget(RegionButtons[5], regionRow++, 2);
+  regions->setColumnMinimumWidth(0, 16);
+  regions->setRowStretch(regionRow, 1);
+  // A country box clicked by the user sets its regions.
+  connect(chkRomania, &QCheckBox::clicked, this, [this](bool checked) {
+    for (size_t r : {0u, 3u, 4u}) RegionChecks[r]->setChecked(checked);
+  });
+  connect(chkMagyar, &QCheckBox::clicked, this, [this](bool checked) {
+    for (size_t r : {1u, 2u}) RegionChecks[r]->setChecked(checked);
+  });
+
+  // The roads page: the background colour, then one row per road class, motorway first.
+  tabTerkep = new QWidget;
+  tabTerkep->setObjectName(QStringLiteral("tabTerkep"));
+  auto* roads = new QGridLayout(tabTerkep);
+  Label8 = makeLabel(tabTerkep, "Label8");
+  pnlAlapSzin = new QWidget(tabTerkep);
+  pnlAlapSzin->setObjectName(QStringLiteral("pnlAlapSzin"));
+  pnlAlapSzin->setAutoFillBackground(true);
+  pnlAlapSzin->setMinimumSize(40, 20);
+  pnlAlapSzin->setToolTip(QString::fromUtf8(ClickHint));
+  pnlAlapSzin->installEventFilter(this);
+  roads->addWidget(Label8, 0, 0);
+  roads->addWidget(pnlAlapSzin, 0, 1, 1, 2);
+  grdAlapColor = new TColorGrid(this);
+  grdAlapColor->setObjectName(QStringLiteral("grdAlapColor"));
+  connect(grdAlapColor, &TColorGrid::CellClicked, this, [this] { SetBackgroundColor(grdAlapColor->GridColor()); });
+  Label3 = makeLabel(tabTerkep, "Label3");
+  Label1 = makeLabel(tabTerkep, "Label1");
+  Label2 = makeLabel(tabTerkep, "Label2");
+  roads->addWidget(Label3, 1, 0);
+  roads->addWidget(Label1, 1, 1);
+  roads->addWidget(Label2, 1, 2);
+  grdColor = new TColorGrid(this);
+  grdColor->setObjectName(QStringLiteral("grdColor"));
+  connect(grdColor, &TColorGrid::CellClicked, this, [this] {
+    TPenBox* box = RoadPens[ColorTarget];
+    box->Pen.Color = grdColor->GridColor();
+    box->update();
+    Changed();
+  });
+  for (size_t row = 0; row < RoadRowOrder.size(); ++row) {
+    const size_t i = RoadRowOrder[row];
+    RoadChecks[i] = makeCheck(tabTerkep, RoadCheckName[i]);
+    RoadPens[i] = new TPenBox(tabTerkep);
+    RoadPens[i]->setObjectName(QString::fromLatin1(RoadPenBoxName[i]));
+    if (i == 5) RoadPens[i]->setToolTip(QString());  // pnlVU has no hint
+    RoadWidths[i] = new QSpinBox(tabTerkep);
+    RoadWidths[i]->setObjectName(QString::fromLatin1(RoadWidthName[i]));
+    RoadWidths[i]->setRange(1, TBeallitas::MaxPenWidth);
+    const int r = static_cast<int>(row) + 2;
+    roads->addWidget(RoadChecks[i], r, 0);
+    roads->addWidget(RoadPens[i], r, 1);
+    roads->addWidget(RoadWidths[i], r, 2);
+    connect(RoadPens[i], &TPenBox::Clicked, this, [this, i] {
+      ColorTarget = i;
+      grdColor->Open(*RoadPens[i], RoadPens[i]->Pen.Color);
+    });
+    connect(RoadWidths[i], &QSpinBox::valueChanged, this, [this, i](int width) {
+      RoadPens[i]->Pen.Width = width;
+      RoadPens[i]->update();
+      Changed();
+    });
+  }
+  roads->setRowStretch(static_cast<int>(RoadRowOrder.size()) + 2, 1);
+
+  // The settlements page: one row per settlement class, city first, under the group title.
+  tabHelyseg = new QWidget;
+  tabHelyseg->setObjectName(QStringLiteral("tabHelyseg"));
+  auto* settlementsPage = new QVBoxLayout(tabHelyseg);
+  GroupBox2 = new QGroupBox(tabHelyseg);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  settlementsPage->addWidget(GroupBox2);
+  auto* settlements = new QGridLayout(GroupBox2);
+  lblLathato = makeLabel(GroupBox2, "lblLathato");
+  settlements->addWidget(lblLathato, 0, 1);
+  for (int row = 0; row < 5; ++row) {
+    const size_t s = static_cast<size_t>(4 - row);
+    SampleLabels[s] = makeLabel(GroupBox2, SampleBoxName[s]);
+    SettlementChecks[s] = makeCheck(GroupBox2, SettlementCheckName[s]);
+    settlements->addWidget(SampleLabels[s], row + 1, 0);
+    settlements->addWidget(SettlementChecks[s], row + 1, 1);
+  }
+  chkAttetszo = makeCheck(tabHelyseg, "chkAttetszo");
+  settlementsPage->addWidget(chkAttetszo);
+  // Carries OfficialLanguageNames through the dialog unchanged; the user never sees it.
+  chkHivatalos = makeCheck(tabHelyseg, "chkHivatalos");
+  chkHivatalos->hide();
+  settlementsPage->addStretch(1);
+
+  // The averages page: one row per road class, motorway first, the fuel price below.
   tabAtlagok = new QWidget;
   tabAtlagok->setObjectName(QStringLiteral("tabAtlagok"));
   auto* averages = new QGridLayout(tabAtlagok);
   auto makeEdit = [this](const std::string& name) {
     auto* edit = new QLineEdit(tabAtlagok);
     edit->setObjectName(QString::fromStdString(name));
+    edit->setMaxLength(12);
     connect(edit, &QLineEdit::textChanged, this, &TBeallitasForm::Changed);
     return edit;
   };
-  for (size_t i = 0; i < RoadPrefix.size(); ++i) {
+  Label13 = makeLabel(tabAtlagok, "Label13");
+  Label14 = makeLabel(tabAtlagok, "Label14");
+  averages->addWidget(Label13, 0, 1);
+  averages->addWidget(Label14, 0, 2, 1, 2);
+  for (size_t row = 0; row < RoadRowOrder.size(); ++row) {
+    const size_t i = RoadRowOrder[row];
     const std::string prefix = std::string("edt") + RoadPrefix[i];
+    AverageRowLabels[i] = makeLabel(tabAtlagok, AverageRowName[i]);
     SpeedEdits[i] = makeEdit(prefix + "Sebes");
     ConsumptionEdits[i] = makeEdit(prefix + "Fogy");
     ExtraCostEdits[i] = makeEdit(prefix + "Plussz");
-    const int row = static_cast<int>(i);
-    averages->addWidget(SpeedEdits[i], row, 0);
-    averages->addWidget(ConsumptionEdits[i], row, 1);
-    averages->addWidget(ExtraCostEdits[i], row, 2);
+    const int r = static_cast<int>(row) + 1;
+    averages->addWidget(AverageRowLabels[i], r, 0);
+    averages->addWidget(SpeedEdits[i], r, 1);
+    averages->addWidget(ConsumptionEdits[i], r, 2);
+    averages->addWidget(ExtraCostEdits[i], r, 3);
   }
+  Label4 = makeLabel(tabAtlagok, "Label4");
   edtUzemAnyagAr = makeEdit("edtUzemAnyagAr");
-  averages->addWidget(edtUzemAnyagAr, 6, 2);
+  averages->addWidget(Label4, 7, 0, 1, 3);
+  averages->addWidget(edtUzemAnyagAr, 7, 3);
+  averages->setRowStretch(8, 1);
 
   // The route page.
   tabUtvonal = new QWidget;
   tabUtvonal->setObjectName(QStringLiteral("tabUtvonal"));
   auto* route = new QVBoxLayout(tabUtvonal);
+  auto* routeBoxes = new QGridLayout;
+  route->addLayout(routeBoxes);
+  Label5 = makeLabel(tabUtvonal, "Label5");
+  Label6 = makeLabel(tabUtvonal, "Label6");
+  Label7 = makeLabel(tabUtvonal, "Label7");
+  pbxUtvonal = new TPenBox(tabUtvonal);
+  pbxKezd = new TPenBox(tabUtvonal);
+  pbxVeg = new TPenBox(tabUtvonal);
+  speUtvonal = new QSpinBox(tabUtvonal);
+  speUtvonal->setRange(1, TBeallitas::MaxPenWidth);
+  clrGrdUtvonal = new TColorGrid(this);
+  const std::array<std::pair<QWidget*, const char*>, 5> named = {{{pbxUtvonal, "pbxUtvonal"},
+                                                                  {pbxKezd, "pbxKezd"},
+                                                                  {pbxVeg, "pbxVeg"},
+                                                                  {speUtvonal, "speUtvonal"},
+                                                                  {clrGrdUtvonal, "clrGrdUtvonal"}}};
+  for (const auto& [widget, name] : named) widget->setObjectName(QString::fromLatin1(name));
+  routeBoxes->addWidget(Label5, 0, 0);
+  routeBoxes->addWidget(pbxUtvonal, 0, 1);
+  routeBoxes->addWidget(speUtvonal, 0, 2);
+  routeBoxes->addWidget(Label6, 1, 0);
+  routeBoxes->addWidget(pbxKezd, 1, 1);
+  routeBoxes->addWidget(Label7, 2, 0);
+  routeBoxes->addWidget(pbxVeg, 2, 1);
+  const std::array<TPenBox*, 3> routeTargets = {pbxUtvonal, pbxKezd, pbxVeg};
+  for (int target = 1; target <= 3; ++target) {
+    TPenBox* box = routeTargets[static_cast<size_t>(target - 1)];
+    connect(box, &TPenBox::Clicked, this, [this, box, target] {
+      RouteColorTarget = target;
+      clrGrdUtvonal->Open(*box, box->Pen.Color);
+    });
+  }
+  connect(clrGrdUtvonal, &TColorGrid::CellClicked, this, [this, routeTargets] {
+    const uint32_t colour = clrGrdUtvonal->GridColor();
+    // The route and its flags would vanish on the map: the background colour is refused.
+    if (colour == backgroundColor_ || RouteColorTarget < 1 || RouteColorTarget > 3) return;
+    TPenBox* box = routeTargets[static_cast<size_t>(RouteColorTarget - 1)];
+    box->Pen.Color = colour;
+    box->update();
+    Changed();
+  });
+  connect(speUtvonal, &QSpinBox::valueChanged, this, [this](int width) {
+    pbxUtvonal->Pen.Width = width;
+    pbxUtvonal->update();
+    Changed();
+  });
   chkUtHely = makeCheck(tabUtvonal, "chkUtHely");
+  chkAutomatikusan = makeCheck(tabUtvonal, "chkAutomatikusan");
+  chkAutomatikusan->setText(QString::fromUtf8(AutoVisibilityCaption));
   route->addWidget(chkUtHely);
+  route->addWidget(chkAutomatikusan);
+  route->addStretch(1);
+  connect(chkAutomatikusan, &QCheckBox::clicked, this, &TBeallitasForm::chkAutomatikusanClick);
 
   if (mode == BeallitasMode::Full) {
-    pgcLapok->addTab(tabTerkep, QStringLiteral("tabTerkep"));
-    pgcLapok->addTab(tabAtlagok, QStringLiteral("tabAtlagok"));
-    pgcLapok->addTab(tabUtvonal, QStringLiteral("tabUtvonal"));
+    for (QWidget* page : {tabRegio, tabTerkep, tabHelyseg, tabAtlagok, tabUtvonal}) pgcLapok->addTab(page, QString());
   } else {
     // The other pages stay children of the dialog (their controls still exchange the values)
-    // but are never shown.
-    pgcLapok->addTab(tabAtlagok, QStringLiteral("tabAtlagok"));
-    tabTerkep->setParent(this);
-    tabUtvonal->setParent(this);
-    tabTerkep->hide();
-    tabUtvonal->hide();
+    // but are never shown; with one page the tab set is hidden too.
+    pgcLapok->addTab(tabAtlagok, QString());
+    pgcLapok->tabBar()->hide();
+    for (QWidget* page : {tabRegio, tabTerkep, tabHelyseg, tabUtvonal}) {
+      page->setParent(this);
+      page->hide();
+    }
   }
 
   auto* buttons = new QHBoxLayout;
   layout->addLayout(buttons);
   auto makeButton = [this, buttons](const char* name) {
-    auto* button = new QPushButton(QString::fromLatin1(name), this);
+    auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     buttons->addWidget(button);
@@ -184,12 +375,126 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
   btnCancel = makeButton("btnCancel");
   btnSave = makeButton("btnSave");
   btnLoad = makeButton("btnLoad");
+  btnOK->setDefault(true);
   btnSave->setVisible(mode == BeallitasMode::Full);
   btnLoad->setVisible(mode == BeallitasMode::Full);
   connect(btnOK, &QPushButton::clicked, this, &TBeallitasForm::btnOKClick);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnSave, &QPushButton::clicked, this, &TBeallitasForm::btnSaveClick);
   connect(btnLoad, &QPushButton::clicked, this, &TBeallitasForm::btnLoadClick);
+  ApplyLanguage(uiLanguage);
+}
+
+void TBeallitasForm::ApplyLanguage(int language) {
+  const BeallitasTexts* t = BeallitasTextsFor(language);
+  if (!t) return;
+  texts_ = t;
+  auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
+  // Page names by page: 0 regions, 1 roads, 2 settlements, 3 averages, 4 route.
+  const std::array<std::pair<QWidget*, int>, 5> pages = {
+      {{tabRegio, 0}, {tabTerkep, 1}, {tabHelyseg, 2}, {tabAtlagok, 3}, {tabUtvonal, 4}}};
+  for (const auto& [page, index] : pages) {
+    const int tab = pgcLapok->indexOf(page);
+    if (tab >= 0) pgcLapok->setTabText(tab, text(t->Pages[static_cast<size_t>(index)]));
+  }
+  btnSave->setText(text(t->SaveCaption));
+  btnSave->setToolTip(text(t->SaveHint));
+  btnLoad->setText(text(t->LoadCaption));
+  btnLoad->setToolTip(text(t->LoadHint));
+  btnOK->setText(text(t->OkCaption));
+  btnCancel->setText(text(t->CancelCaption));
+  lblRegio->setText(text(t->VisibleRegions));
+  lblNyelv->setText(text(t->NameLanguage));
+  chkRomania->setText(text(t->Romania));
+  chkMagyar->setText(text(t->Magyar));
+  Label3->setText(text(t->VisibleColumn));
+  Label1->setText(text(t->ColourColumn));
+  Label2->setText(text(t->WidthColumn));
+  Label8->setText(text(t->BackgroundColour));
+  for (size_t row = 0; row < RoadRowOrder.size(); ++row) {
+    RoadChecks[RoadRowOrder[row]]->setText(text(t->RoadBoxes[row]));
+    AverageRowLabels[RoadRowOrder[row]]->setText(text(t->AverageRows[row]));
+  }
+  GroupBox2->setTitle(text(t->SettlementGroup));
+  lblLathato->setText(text(t->LabelVisibleColumn));
+  for (size_t s = 0; s < SampleLabels.size(); ++s) SampleLabels[s]->setText(text(t->SampleClassNames[s]));
+  Label13->setText(text(t->SpeedColumn));
+  Label14->setText(text(t->CostColumns));
+  Label4->setText(text(t->FuelPrice));
+  Label5->setText(text(t->RouteLine));
+  Label6->setText(text(t->StartFlag));
+  Label7->setText(text(t->EndFlag));
+  chkAttetszo->setText(text(t->TransparentLabels));
+  chkHivatalos->setText(text(t->OfficialNames));
+  chkUtHely->setText(text(t->RouteNames));
+  ShowCaption();
+}
+
+void TBeallitasForm::FillRegionPage(const MapEngine& map) {
+  for (int r = 1; r <= RegionCount; ++r) {
+    const TOrszag& region = map.Region(r);
+    const size_t i = static_cast<size_t>(r - 1);
+    languageNames_[i].clear();
+    for (const TNyelv& language : region.Languages) languageNames_[i].push_back(language.Name);
+    RegionLanguage[i] = region.CurrentLanguage;
+    RegionChecks[i]->setText(Cp1250ToQString(region.Name));
+    RegionChecks[i]->setChecked(region.Shown);
+    const size_t current = static_cast<size_t>(region.CurrentLanguage) - 1;
+    RegionButtons[i]->setText(current < languageNames_[i].size() ? Cp1250ToQString(languageNames_[i][current])
+                                                                 : QString());
+  }
+  chkErdelyClick();
+}
+
+RegionChoice TBeallitasForm::ChosenRegions() const {
+  RegionChoice choice;
+  for (size_t i = 0; i < RegionChecks.size(); ++i) {
+    choice.Shown[i] = RegionChecks[i]->isChecked();
+    choice.Language[i] = RegionLanguage[i];
+  }
+  return choice;
+}
+
+void TBeallitasForm::chkErdelyClick() {
+  for (size_t i = 0; i < RegionChecks.size(); ++i) RegionButtons[i]->setEnabled(RegionChecks[i]->isChecked());
+  // The country boxes show whether all their regions are shown; setting them runs no cascade.
+  const QSignalBlocker romania(chkRomania);
+  const QSignalBlocker magyar(chkMagyar);
+  chkRomania->setChecked(RegionChecks[0]->isChecked() && RegionChecks[3]->isChecked() && RegionChecks[4]->isChecked());
+  chkMagyar->setChecked(RegionChecks[1]->isChecked() && RegionChecks[2]->isChecked());
+}
+
+void TBeallitasForm::btnRegionClick(int region) {
+  if (region < 1 || region > RegionCount || !Runner) return;
+  const size_t i = static_cast<size_t>(region - 1);
+  if (languageNames_[i].empty()) return;
+  TNyelvekForm picker(languageNames_[i], static_cast<int>(RegionLanguage[i]) - 1, this);
+  // 20 pixels up and left of the button.
+  picker.move(RegionButtons[i]->mapToGlobal(QPoint(-20, -20)));
+  Runner->Run(picker);
+  const int item = picker.ItemIndex();
+  if (item < 0 || static_cast<size_t>(item) >= languageNames_[i].size()) return;
+  RegionLanguage[i] = static_cast<uint8_t>(item + 1);
+  RegionButtons[i]->setText(Cp1250ToQString(languageNames_[i][static_cast<size_t>(item)]));
+}
+
+void TBeallitasForm::ShowCaption() {
+  if (texts_) setWindowTitle(QString::fromUtf8(texts_->CaptionPrefix) + Cp1250ToQString(Settings.FileName));
+}
+
+bool TBeallitasForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pnlAlapSzin && event->type() == QEvent::MouseButtonPress) {
+    grdAlapColor->Open(*pnlAlapSzin, backgroundColor_);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TBeallitasForm::showEvent(QShowEvent* event) {
+  // The opening steps: the caption names the working copy's file, full mode opens on its first page.
+  ShowCaption();
+  if (pgcLapok->count() > 1 && !event->spontaneous()) pgcLapok->setCurrentIndex(0);
+  QDialog::showEvent(event);
 }
 
 void TBeallitasForm::SetBackgroundColor(uint32_t colour) {
@@ -203,6 +508,16 @@ void TBeallitasForm::SetBackgroundColor(uint32_t colour) {
 void TBeallitasForm::SettingsToControls() {
   Updating = true;
   SetBackgroundColor(Settings.BackgroundColor);
+  // A spin box shows a width outside 1..9 as the nearest end; the pen takes the shown width.
+  auto setWidth = [](TPenBox* box, QSpinBox* spin, const PenValue& pen) {
+    box->SetPen(pen);
+    spin->setValue(std::clamp(pen.Width, spin->minimum(), spin->maximum()));
+    box->Pen.Width = spin->value();
+  };
+  for (size_t i = 0; i < RoadPens.size(); ++i) setWidth(RoadPens[i], RoadWidths[i], Settings.RoadPen[i]);
+  setWidth(pbxUtvonal, speUtvonal, Settings.RoutePen);
+  pbxKezd->SetPen(PenValue{Settings.StartFlagColor, FlagPenWidth, PenStyle::Solid});
+  pbxVeg->SetPen(PenValue{Settings.EndFlagColor, FlagPenWidth, PenStyle::Solid});
   for (size_t i = 0; i < RoadChecks.size(); ++i) RoadChecks[i]->setChecked(Settings.RoadVisible[RoadVisibleIndex[i]]);
   for (size_t i = 0; i < SettlementChecks.size(); ++i) SettlementChecks[i]->setChecked(Settings.SettlementVisible[i]);
   chkAttetszo->setChecked(Settings.TransparentLabels);
@@ -222,6 +537,12 @@ void TBeallitasForm::SettingsToControls() {
 
 bool TBeallitasForm::ControlsToSettings() {
   Settings.BackgroundColor = backgroundColor_;
+  for (size_t i = 0; i < RoadPens.size(); ++i) Settings.RoadPen[i] = RoadPens[i]->Pen;
+  Settings.RoutePen = pbxUtvonal->Pen;
+  Settings.StartFlagColor = pbxKezd->Pen.Color;
+  Settings.EndFlagColor = pbxVeg->Pen.Color;
+  // Road classes 5..9 have no box: the dialog always writes them hidden.
+  for (int c = 5; c <= 9; ++c) Settings.RoadVisible[static_cast<size_t>(c)] = false;
   for (size_t i = 0; i < RoadChecks.size(); ++i) Settings.RoadVisible[RoadVisibleIndex[i]] = RoadChecks[i]->isChecked();
   for (size_t i = 0; i < SettlementChecks.size(); ++i) Settings.SettlementVisible[i] = SettlementChecks[i]->isChecked();
   Settings.TransparentLabels = chkAttetszo->isChecked();
@@ -230,7 +551,7 @@ bool TBeallitasForm::ControlsToSettings() {
   Settings.AutoVisibility = chkAutomatikusan->isChecked();
   // A value is taken only when it converts and fits a Real48 and lies in its range.
   auto read = [this](const QLineEdit* edit, Real48& field, bool positive) {
-    const std::optional<double> value = StrToFloatLocale(TextOf(edit), decimalSeparator_);
+    const std::optional<double> value = ReadNumber(TextOf(edit), decimalSeparator_);
     if (!value || !Real48::Fits(*value)) return false;
     const Real48 stored = Real48::FromDouble(*value);
     if (positive ? !(stored.ToDouble() > 0) : stored.ToDouble() < 0) return false;
@@ -281,6 +602,11 @@ void TBeallitasForm::btnSaveClick() {
   if (!path) return;
   const std::optional<std::string> name = FileNameInProgramDir(*path);
   if (!name) return;
+  // The file asked about is the one written: the chosen path lies in the program's directory.
+  std::error_code error;
+  if (texts_ && std::filesystem::is_regular_file(std::filesystem::path(*path), error) &&
+      !messages_.Confirm(QStringToCp1250(QString::fromUtf8(texts_->FileExists)) + "\r\n" + *path))
+    return;
   if (!ControlsToSettings()) {
     messages_.ShowMessage(MessageKind::Warning, BadAveragesMessage(uiLanguage_));
     return;
@@ -288,6 +614,7 @@ void TBeallitasForm::btnSaveClick() {
   Settings.FileName = *name;
   if (!Settings.SaveToFile(decimalSeparator_))
     messages_.ShowMessage(MessageKind::Warning, SaveFailedMessage(uiLanguage_, *name));
+  ShowCaption();
 }
 
 void TBeallitasForm::btnLoadClick() {
@@ -300,6 +627,7 @@ void TBeallitasForm::btnLoadClick() {
   Settings.LoadFromFile(decimalSeparator_);
   Settings.FileName = *name;
   SettingsToControls();
+  ShowCaption();
 }
 
 void TBeallitasForm::chkAutomatikusanClick() {
@@ -314,11 +642,15 @@ void TBeallitasForm::Changed() {
 }
 
 bool RunSettingsDialog(DialogRunner& runner, MessageBoxService& messages, TBeallitas& live, BeallitasMode mode,
-                       int uiLanguage, char decimalSeparator, SettingsFileChooser chooseFile, QWidget* parent) {
+                       int uiLanguage, char decimalSeparator, SettingsFileChooser chooseFile, QWidget* parent,
+                       const MapEngine* regions, RegionChoice* chosen) {
   TBeallitasForm form(mode, messages, uiLanguage, decimalSeparator, std::move(chooseFile), parent);
+  form.Runner = &runner;
   form.Settings.Assign(live);
+  if (regions && mode == BeallitasMode::Full) form.FillRegionPage(*regions);
   form.SettingsToControls();
   if (runner.Run(form) != QDialog::Accepted) return false;
   live.Assign(form.Settings);
+  if (regions && chosen && mode == BeallitasMode::Full) *chosen = form.ChosenRegions();
   return true;
 }

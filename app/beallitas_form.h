@@ -4,22 +4,33 @@
 // reads Settings back (OK has already run ControlsToSettings). In averages-only mode only the
 // averages page is shown.
 //
-// Controls kept here: the background colour (pnlAlapSzin's colour), the visibility boxes of the
-// road and settlement classes, the four option boxes and the 19 average edits. Pens, fonts and
-// flag colours have no controls yet: they pass through the working copy unchanged.
+// Pages: roads (background colour; visibility, colour and width per road class), settlements
+// (label visibility per class, transparent labels), averages (the 19 number edits), route (the
+// route pen, the flag colours, names along the route, automatic visibility). The label fonts,
+// the shown regions and their name languages have no controls yet: the fonts pass through the
+// working copy unchanged.
 #include <QDialog>
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/settings_command.h"
 #include "engine/t_beallitas.h"
 
+struct BeallitasTexts;
 class QCheckBox;
+class QSpinBox;
+class TColorGrid;
+class TPenBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class DialogRunner;
+class MapEngine;
 class MessageBoxService;
 
 enum class BeallitasMode { Full, AveragesOnly };
@@ -36,7 +47,15 @@ class TBeallitasForm : public QDialog {
   TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, int uiLanguage, char decimalSeparator,
                  SettingsFileChooser chooseFile, QWidget* parent = nullptr);
 
+  // Sets every text of the dialog for UI language 0..4; above 4 it does nothing.
+  void ApplyLanguage(int language);
   void SettingsToControls();
+  // Full mode: the region page from the map's regions (names, shown, name languages).
+  void FillRegionPage(const MapEngine& map);
+  // The region boxes and the chosen name languages.
+  RegionChoice ChosenRegions() const;
+  // A click on region r's language button: the name-language picker, run through Runner.
+  void btnRegionClick(int region);
   // Reads the controls into Settings; false (Settings partly filled) when an average does not
   // convert or is out of range: a speed of 0 or below, a negative consumption, extra cost or
   // fuel price.
@@ -49,13 +68,53 @@ class TBeallitasForm : public QDialog {
   bool Updating = false;
 
   QTabWidget* pgcLapok = nullptr;
+  QWidget* tabRegio = nullptr;
   QWidget* tabTerkep = nullptr;
+  QWidget* tabHelyseg = nullptr;
   QWidget* tabAtlagok = nullptr;
   QWidget* tabUtvonal = nullptr;
   QWidget* pnlAlapSzin = nullptr;
   // By road class index 0 DirtRoad .. 4 Motorway, 5 InSettlementRoad (RoadVisible [10]).
   std::array<QCheckBox*, 6> RoadChecks{};        // chkF chkDJ chkDN chkE chkA chkVU
   std::array<QCheckBox*, 5> SettlementChecks{};  // chkFa chkK chkKV chkV chkNV, SettlementClass 0..4
+  DialogRunner* Runner = nullptr;
+  QLabel* lblRegio = nullptr;
+  QLabel* lblNyelv = nullptr;
+  QCheckBox* chkRomania = nullptr;
+  QCheckBox* chkMagyar = nullptr;
+  // Region r at index r - 1: chkErdely chkMagyarDT chkMagyarKT chkMuntenia chkMoldova chkSzlovak,
+  // and their name-language buttons btnErdely .. btnSzlovak.
+  std::array<QCheckBox*, RegionCount> RegionChecks{};
+  std::array<QPushButton*, RegionCount> RegionButtons{};
+  std::array<uint8_t, RegionCount> RegionLanguage{};  // 1-based position in the region's Languages
+  QLabel* Label8 = nullptr;                           // background colour
+  QLabel* Label3 = nullptr;                           // visible column of the roads
+  QLabel* Label1 = nullptr;                           // colour column
+  QLabel* Label2 = nullptr;                           // width column
+  // By road class index as RoadChecks: pnlF .. pnlVU hold the road pens, speF .. speVU their widths.
+  std::array<TPenBox*, 6> RoadPens{};
+  std::array<QSpinBox*, 6> RoadWidths{};
+  TColorGrid* grdColor = nullptr;       // road colours
+  TColorGrid* grdAlapColor = nullptr;   // background colour
+  TColorGrid* clrGrdUtvonal = nullptr;  // route line and flag colours
+  TPenBox* pbxUtvonal = nullptr;        // the route pen
+  QSpinBox* speUtvonal = nullptr;
+  TPenBox* pbxKezd = nullptr;  // start flag colour
+  TPenBox* pbxVeg = nullptr;   // end flag colour
+  size_t ColorTarget = 0;      // road class index whose colour grdColor edits
+  int RouteColorTarget = 0;    // 1 route line, 2 start flag, 3 end flag
+  QGroupBox* GroupBox2 = nullptr;
+  QLabel* lblLathato = nullptr;
+  // The settlement classes' names in their label fonts, SettlementClass 0..4 (pbxF .. pbxNV).
+  std::array<QLabel*, 5> SampleLabels{};
+  // Row labels of the averages, by road class index as the edits (Label12 .. lblAP, Label15).
+  std::array<QLabel*, 6> AverageRowLabels{};
+  QLabel* Label13 = nullptr;  // speed column
+  QLabel* Label14 = nullptr;  // consumption and extra cost columns
+  QLabel* Label4 = nullptr;   // fuel price
+  QLabel* Label5 = nullptr;   // route line
+  QLabel* Label6 = nullptr;   // start flag
+  QLabel* Label7 = nullptr;   // end flag
   QCheckBox* chkAttetszo = nullptr;
   QCheckBox* chkHivatalos = nullptr;
   QCheckBox* chkUtHely = nullptr;
@@ -73,11 +132,19 @@ class TBeallitasForm : public QDialog {
   uint32_t BackgroundColor() const { return backgroundColor_; }
   void SetBackgroundColor(uint32_t colour);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // The caption prefix of the language followed by the working copy's file name.
+  void ShowCaption();
   void btnOKClick();
   void btnSaveClick();
   void btnLoadClick();
   void chkAutomatikusanClick();
+  // A region box changed: the buttons follow the boxes, the country boxes their regions.
+  void chkErdelyClick();
   void Changed();
   // The file name part of a chosen path inside ProgramDir; none (with a message) otherwise.
   std::optional<std::string> FileNameInProgramDir(const std::string& path);
@@ -87,6 +154,8 @@ class TBeallitasForm : public QDialog {
   char decimalSeparator_;
   SettingsFileChooser chooseFile_;
   uint32_t backgroundColor_ = 0;
+  const BeallitasTexts* texts_ = nullptr;
+  std::array<std::vector<std::string>, RegionCount> languageNames_;
 };
 
 // The refusal shown at OK, in UI language 0..3 (code page 1250).
@@ -99,5 +168,5 @@ std::string SettingsFileNameTooLongMessage(int uiLanguage);
 // The settings command's exchange: a working copy of live, the dialog run, live replaced by the
 // copy on OK. True on OK.
 bool RunSettingsDialog(DialogRunner& runner, MessageBoxService& messages, TBeallitas& live, BeallitasMode mode,
-                       int uiLanguage, char decimalSeparator, SettingsFileChooser chooseFile,
-                       QWidget* parent = nullptr);
+                       int uiLanguage, char decimalSeparator, SettingsFileChooser chooseFile, QWidget* parent = nullptr,
+                       const MapEngine* regions = nullptr, RegionChoice* chosen = nullptr);

@@ -221,8 +221,6 @@ class TMainForm : public QMainWindow,
   };
 
   void BuildMenus();
-  // The notice of a maintenance item whose tool this version does not have.
-  void ShowToolNotAvailable();
   // The scale list's click and keys (scale_list_commands.cpp); once lstSkala exists.
   void ConnectScaleList();
   // Runs command; an exception it throws becomes a message box in the current language.

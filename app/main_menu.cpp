@@ -6,6 +6,10 @@
 #include <QMenuBar>
 
 #include "app/main_form.h"
+#include "app/nevjegy_form.h"
+#include "app/szoveg_form.h"
+#include "app/tools_form.h"
+#include "engine/common.h"
 
 namespace {
 
@@ -134,4 +138,16 @@ void TMainForm::BuildMenus() {
       {"mnuSpecKer", &TMainForm::mnuSpecKerClick},
   };
   for (const auto& item : handlers) connect(Action(item.Name), &QAction::triggered, this, item.Handler);
+  // The about box, with the introduction pages behind its INFO button.
+  connect(Action("mnuAbout"), &QAction::triggered, this, [this] {
+    const int language = MapControl ? MapControl->UiLanguage : 1;
+    TNevjegyForm about(
+        ToolsForm,
+        [this, language] {
+          TSzovegForm pages(this, language, services_.Screen->Height(), ScreenPixelsPerInch);
+          services_.Dialogs->Run(pages);
+        },
+        this);
+    services_.Dialogs->Run(about);
+  });
 }

@@ -1,32 +1,49 @@
-// The maintenance items of the map's pop-up menu (crossing, coordinates, road type,
-// settlement, alias point), visible in the maintenance mode only. Their editing tools are not
-// in this version: each item says so in the current language and changes nothing.
+// The maintenance items of the map's pop-up menu (crossing, coordinates, road type, settlement,
+// alias point), visible in the maintenance mode only. Each runs its tool on the map control.
+#include <QLabel>
+
+#include "app/helyseg_form.h"
 #include "app/main_form.h"
+#include "platform/win/cp1250_qstring.h"
 
-namespace {
-
-std::string ToolNotAvailableMessage(int uiLanguage) {
-  switch (uiLanguage) {
-    case 0: return "Aceasta unealta nu este inca disponibila.";
-    case 2:
-      return "Dieses Werkzeug ist noch nicht verf\xFC"
-             "gbar.";
-    case 3:
-      return "Tento n\xE1stroj zatia\xBE nie je k dispoz\xED"
-             "cii.";
-    default: return "Ez az eszk\xF6z m\xE9g nem haszn\xE1lhat\xF3.";
-  }
+void TMainForm::mnuAtkelClick() {
+  RunCommand([this] {
+    if (MapControl) MapControl->AddCrossing(*services_.Dialogs);
+  });
 }
 
-}  // namespace
-
-void TMainForm::ShowToolNotAvailable() {
-  services_.Messages->ShowMessage(MessageKind::Information,
-                                  ToolNotAvailableMessage(MapControl ? MapControl->UiLanguage : 1));
+void TMainForm::Modosit() {
+  RunCommand([this] {
+    if (MapControl) MapControl->MovePoint();
+  });
 }
 
-void TMainForm::mnuAtkelClick() { ShowToolNotAvailable(); }
-void TMainForm::Modosit() { ShowToolNotAvailable(); }
-void TMainForm::mnuUttipusClick() { ShowToolNotAvailable(); }
-void TMainForm::mnuTekepClick() { ShowToolNotAvailable(); }
-void TMainForm::mnuSpecKerClick() { ShowToolNotAvailable(); }
+void TMainForm::mnuUttipusClick() {
+  RunCommand([this] {
+    if (MapControl) MapControl->EditRoad(*services_.Dialogs);
+  });
+}
+
+void TMainForm::mnuTekepClick() {
+  RunCommand([this] {
+    if (!MapControl) return;
+    // The settlement's new centre is chosen in the place search, opened on the current one.
+    const auto chooseCentre = [this](GlobalPoint place,
+                                     const std::string& name) -> std::optional<TfrmTelep::ChosenPlace> {
+      THelysegForm form(*MapControl, services_, this);
+      form.SelectedPlace = place;
+      form.SelectedName = name;
+      if (services_.Dialogs->Run(form) != QDialog::Accepted) return std::nullopt;
+      return TfrmTelep::ChosenPlace{
+          form.SelectedPlace, form.SelectedName,
+          QStringToCp1250(form.lblKod->text()) + ":" + QStringToCp1250(form.lblMegye->text())};
+    };
+    MapControl->EditSettlement(*services_.Dialogs, chooseCentre);
+  });
+}
+
+void TMainForm::mnuSpecKerClick() {
+  RunCommand([this] {
+    if (MapControl) MapControl->MakeAliasPoint();
+  });
+}

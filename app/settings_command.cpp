@@ -84,11 +84,10 @@ void TMainForm::mnuBeallitasokClick() {
   if (!Ready || !MapControl) return;
   try {
     const RegionChoice before = RegionChoiceOf(*MapControl);
-    // The dialog has no region page: the regions and name languages come back as they went in.
-    const RegionChoice chosen = before;
+    RegionChoice chosen = before;
     if (!RunSettingsDialog(*services_.Dialogs, *services_.Messages, MapControl->Settings, BeallitasMode::Full,
                            MapControl->UiLanguage, MapControl->DecimalSeparator,
-                           SettingsFileDialogs(MapControl->UiLanguage), this))
+                           SettingsFileDialogs(MapControl->UiLanguage), this, MapControl, &chosen))
       return;
     SettingsAccepted(before, chosen);
   } catch (const std::exception& error) {

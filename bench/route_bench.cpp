@@ -1,10 +1,15 @@
-// The route search and the route computation on the generated data set of sample size, all six
-// regions loaded. Beside the search, a plain binary-heap Dijkstra over the same graph, weights
-// and six-byte costs, as the yardstick: the search should stay within twice its time. The
-// computation of a route with ten waypoints spread over the map should stay under 20 ms.
-// Every timed search starts from cleared labels, as a leg of the computation does.
+// The route search and the route computation on the generated data set (30,000 points), all six
+// regions loaded. Beside them, yardsticks over the same graph and weights: a binary-heap
+// Dijkstra on a compact adjacency array with double costs, stopped at the target and run over
+// the whole graph, the Boost Graph Library's dijkstra_shortest_paths (whole graph) when built
+// with it, and the older six-byte-cost Dijkstra walking the graph's road chains. Targets: a
+// search leg within 3x the stopped Dijkstra, a route computation within 2x the full one, and
+// the route with ten waypoints spread over the map under 20 ms, in every mode. Every timed
+// search starts from cleared labels, as a leg of the computation does; "scans/label" counts how
+// often the pass order scans a label.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +17,11 @@
 #include <limits>
 #include <queue>
 #include <vector>
+
+#ifdef ZOMA_HAVE_BOOST_GRAPH
+#include <boost/graph/compressed_sparse_row_graph.hpp>
+#include <boost/graph/dijkstra_shortest_paths.hpp>
+#endif
 
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"
@@ -85,6 +95,66 @@ class HeapDijkstra {
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> heap_;
 };
 
+// The graph as one array of (other end, cost) per point, the costs in double for one mode.
+struct CompactGraph {
+  std::vector<uint32_t> Start;  // roads of p: Roads[Start[p] .. Start[p + 1])
+  std::vector<std::pair<uint32_t, double>> Roads;
+
+  CompactGraph(const TMatrix& m, const std::array<long double, 6>& weights) : Start(PointTableSize + 1, 0) {
+    for (GlobalPoint p = 0; p < PointTableSize; ++p) {
+      Start[p] = static_cast<uint32_t>(Roads.size());
+      auto add = [&](const RoadEdge& road, GlobalPoint other) {
+        const long double w = weights[static_cast<size_t>(EntryOf(road.RoadClass))];
+        Roads.push_back({other, static_cast<double>(w * static_cast<uint8_t>(road.Length))});
+      };
+      for (uint32_t e = m.FirstOutgoing(p); e != NoEdge; e = m.Edge(e).NextFrom) add(m.Edge(e), m.Edge(e).To);
+      for (uint32_t e = m.FirstIncoming(p); e != NoEdge; e = m.Edge(e).NextTo) add(m.Edge(e), m.Edge(e).From);
+    }
+    Start[PointTableSize] = static_cast<uint32_t>(Roads.size());
+  }
+};
+
+// A textbook Dijkstra: binary heap with lazy deletion over the compact graph, costs and
+// predecessors in arrays by point, reset where touched; stopped at the target or run to the end.
+class ArrayDijkstra {
+ public:
+  explicit ArrayDijkstra(const CompactGraph& g) : g_(g), cost_(PointTableSize, Unreached), pred_(PointTableSize) {}
+
+  double Run(GlobalPoint start, uint32_t target) {
+    for (GlobalPoint p : touched_) cost_[p] = Unreached;
+    touched_.clear();
+    heap_.clear();
+    Reach(start, 0, start);
+    while (!heap_.empty()) {
+      std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});
+      const auto [c, p] = heap_.back();
+      heap_.pop_back();
+      if (c != cost_[p]) continue;
+      if (p == target) return c;
+      for (uint32_t i = g_.Start[p]; i != g_.Start[p + 1]; ++i) {
+        const auto [q, w] = g_.Roads[i];
+        if (c + w < cost_[q]) Reach(q, c + w, p);
+      }
+    }
+    return target == NoNode ? 0 : Unreached;
+  }
+  size_t Touched() const { return touched_.size(); }
+
+ private:
+  static constexpr double Unreached = std::numeric_limits<double>::infinity();
+  void Reach(uint32_t p, double c, uint32_t from) {
+    if (cost_[p] == Unreached) touched_.push_back(p);
+    cost_[p] = c;
+    pred_[p] = from;
+    heap_.push_back({c, p});
+    std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
+  }
+  const CompactGraph& g_;
+  std::vector<double> cost_;
+  std::vector<uint32_t> pred_, touched_;
+  std::vector<std::pair<double, uint32_t>> heap_;
+};
+
 struct RouteFixture {
   TempDir Dir;
   ProgramDirScope Scope{Dir.Path()};
@@ -149,6 +219,7 @@ void BM_SearchLeg(benchmark::State& state) {
     benchmark::DoNotOptimize(m.SearchLeg(f.Start, f.End, f.Engine.Settings));
   }
   state.counters["labels"] = static_cast<double>(m.Nodes.size());
+  state.counters["scans/label"] = static_cast<double>(m.ScanCount) / static_cast<double>(m.Nodes.size());
   state.counters["cost"] = static_cast<double>(m.NodeOfPoint(f.End).Cost);
 }
 BENCHMARK(BM_SearchLeg)
@@ -168,6 +239,83 @@ void BM_HeapDijkstra(benchmark::State& state) {
   state.counters["cost"] = static_cast<double>(cost);
 }
 BENCHMARK(BM_HeapDijkstra)
+    ->ArgName("mode")
+    ->DenseRange(Shortest, Cheapest)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// range(1): 1 stops at the target, 0 runs over the whole graph.
+void BM_ArrayDijkstra(benchmark::State& state) {
+  RouteFixture& f = Fixture();
+  const CompactGraph g(f.Engine.Matrix, Weights(static_cast<RouteMode>(state.range(0)), f.Engine.Settings));
+  ArrayDijkstra dijkstra(g);
+  const uint32_t target = state.range(1) != 0 ? f.End : NoNode;
+  double cost = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(cost = dijkstra.Run(f.Start, target));
+  state.counters["reached"] = static_cast<double>(dijkstra.Touched());
+  state.counters["cost"] = cost;
+}
+BENCHMARK(BM_ArrayDijkstra)
+    ->ArgNames({"mode", "stopped"})
+    ->ArgsProduct({{Shortest, Fastest, Cheapest}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+#ifdef ZOMA_HAVE_BOOST_GRAPH
+void BM_BoostDijkstraFull(benchmark::State& state) {
+  RouteFixture& f = Fixture();
+  const CompactGraph g(f.Engine.Matrix, Weights(static_cast<RouteMode>(state.range(0)), f.Engine.Settings));
+  using Graph = boost::compressed_sparse_row_graph<boost::directedS, boost::no_property, double>;
+  std::vector<std::pair<uint32_t, uint32_t>> ends;
+  std::vector<double> costs;
+  for (uint32_t p = 0; p < PointTableSize; ++p)
+    for (uint32_t i = g.Start[p]; i != g.Start[p + 1]; ++i) {
+      ends.push_back({p, g.Roads[i].first});
+      costs.push_back(g.Roads[i].second);
+    }
+  const Graph graph(boost::edges_are_sorted, ends.begin(), ends.end(), costs.begin(), PointTableSize);
+  std::vector<double> distance(PointTableSize);
+  std::vector<Graph::vertex_descriptor> predecessor(PointTableSize);
+  for (auto _ : state) {
+    boost::dijkstra_shortest_paths(
+        graph, f.Start,
+        boost::weight_map(boost::get(boost::edge_bundle, graph))
+            .distance_map(boost::make_iterator_property_map(distance.begin(), boost::get(boost::vertex_index, graph)))
+            .predecessor_map(
+                boost::make_iterator_property_map(predecessor.begin(), boost::get(boost::vertex_index, graph))));
+    benchmark::DoNotOptimize(distance.data());
+  }
+  state.counters["cost"] = distance[f.End];
+}
+BENCHMARK(BM_BoostDijkstraFull)
+    ->ArgName("mode")
+    ->DenseRange(Shortest, Cheapest)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+#endif
+
+// The route between the farthest points, no waypoints: one search and the route's listing.
+void BM_ComputeRoute(benchmark::State& state) {
+  RouteFixture& f = Fixture();
+  MapEngine& e = f.Engine;
+  TMatrix& m = e.Matrix;
+  m.StartPoint = f.Start;
+  m.EndPoint = f.End;
+  m.WaypointCount = 0;
+  m.Mode = static_cast<RouteMode>(state.range(0));
+  for (auto _ : state) {
+    e.ComputeRoute();
+    if (!m.RouteValid) {
+      state.SkipWithError("the route was not found");
+      break;
+    }
+  }
+  state.counters["lines"] = static_cast<double>(e.Route.Eredmeny.size());
+}
+BENCHMARK(BM_ComputeRoute)
     ->ArgName("mode")
     ->DenseRange(Shortest, Cheapest)
     ->Unit(benchmark::kMillisecond)

@@ -3,7 +3,18 @@
 // cheap ways the one found first wins; Best, the best known cost to the target, stops the
 // spread: a candidate dearer than Best is dropped, one equal to it goes on. Weights and label
 // costs are six-byte reals; candidates are computed and compared in extended precision.
+//
+// Every weight is a six-byte real m * 2^e with m below 2^40, so with K the largest -e over the
+// mode's weights, every weight times a length, every candidate and every stored label is a whole
+// number of units of 2^-K. Below 2^62 units a candidate has at most 62 significant bits, which the
+// extended format holds exactly: the sums and comparisons in whole units are exactly the extended
+// ones, and rounding to a six-byte real is rounding to 40 significant bits, ties to even. The
+// search runs in those units; when the weights do not fit them, or a candidate reaches 2^62
+// units, it runs (or goes on from where it is) in extended precision, with the same labels.
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -51,7 +62,199 @@ std::optional<std::array<long double, 6>> Weights(RouteMode mode, const TBeallit
   return weights;
 }
 
+// A candidate of this many units or more leaves the fixed-point range.
+constexpr uint64_t UnitLimit = uint64_t{1} << 62;
+
+// The scale of the fixed-point search: K, and each settings entry's weight in units of 2^-K, or
+// none when a weight times the longest road (255 tenths) would reach 2^62 units, or when K would
+// take labels out of the six-byte reals' ordinary range.
+struct UnitWeights {
+  int K = 0;
+  std::array<uint64_t, 6> Units{};
+};
+std::optional<UnitWeights> ToUnits(const std::array<long double, 6>& weights) {
+  std::array<uint64_t, 6> mantissa{};
+  std::array<int, 6> exponent{};
+  int k = 0;
+  for (size_t i = 0; i < 6; ++i) {
+    if (weights[i] == 0) continue;
+    if (!std::isfinite(weights[i])) return std::nullopt;
+    int e = 0;
+    const long double fraction = std::frexp(weights[i], &e);  // weights[i] = fraction * 2^e
+    uint64_t m = static_cast<uint64_t>(std::ldexp(fraction, 64));
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    mantissa[i] = m;
+    exponent[i] = e - 64 + zeros;
+    k = std::max(k, -exponent[i]);
+  }
+  if (k > 120) return std::nullopt;
+  UnitWeights result{.K = k};
+  for (size_t i = 0; i < 6; ++i) {
+    if (mantissa[i] == 0) continue;
+    const int shift = exponent[i] + k;
+    if (std::bit_width(mantissa[i]) + shift > 54) return std::nullopt;  // 255 * 2^54 < 2^62
+    result.Units[i] = mantissa[i] << shift;
+  }
+  return result;
+}
+
+// x (below 2^63) rounded to 40 significant bits, ties to even.
+inline uint64_t RoundUnits(uint64_t x) {
+  const int width = std::bit_width(x);
+  if (width <= 40) return x;
+  const int dropped = width - 40;
+  const uint64_t rest = x & ((uint64_t{1} << dropped) - 1);
+  const uint64_t half = uint64_t{1} << (dropped - 1);
+  uint64_t kept = x >> dropped;
+  if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
+  return kept << dropped;  // a carry makes a power of two, still exact
+}
+
 }  // namespace
+
+// One search's scale, weights, Best and place in the passes, shared by the fixed-point and the
+// extended-precision passes so that the second can take over from the first.
+struct TMatrix::SearchRun {
+  TMatrix& M;
+  GlobalPoint Target;
+  bool ShowSteps;
+  std::array<uint64_t, 11> UnitWeight{};  // per road class
+  std::array<long double, 11> Weight{};   // per road class
+  uint64_t BestUnits = UINT64_MAX;        // stands for the initial Best, above every candidate
+  long double Best = 0;
+  size_t ScanAt = 0;    // index into the scan list
+  uint32_t RoadAt = 0;  // roads of that point already done
+
+  long double Scale = 1;  // 2^-K: a unit's value
+  // Exact: units hold at most 63 significant bits, and Scale is a power of two.
+  long double CostOf(uint64_t units) const { return static_cast<long double>(units) * Scale; }
+
+  // Appends p's label to the build list.
+  void Append(GlobalPoint p) {
+    M.pointWaiting_[p] = 1;
+    M.buildList_.push_back(p);
+  }
+
+  // Runs the passes from ScanAt / RoadAt to the end; in whole units (Exact) it stops, false, at
+  // the first candidate that reaches UnitLimit, with ScanAt / RoadAt on that road.
+  template <bool Exact>
+  bool Passes();
+
+  // Turns the labels' and Best's units into the extended passes' doubles.
+  void LeaveUnits() {
+    for (const LabelLink& link : M.links_) {
+      uint64_t& cost = M.pointCost_[link.Point];
+      cost = std::bit_cast<uint64_t>(static_cast<double>(CostOf(cost)));
+    }
+    if (BestUnits != UINT64_MAX) Best = CostOf(BestUnits);
+  }
+};
+
+// A label waits in a list from its appending until its scan; an improved label is appended only
+// when it is not waiting. The scan list is read by index while the build list grows; a label of
+// the scan list is no longer waiting once its scan has begun (its own scan cannot improve it:
+// weights are never negative).
+template <bool Exact>
+bool TMatrix::SearchRun::Passes() {
+  uint64_t* const costs = M.pointCost_.data();
+  uint32_t* const labels = M.pointLabel_.data();
+  uint8_t* const waiting = M.pointWaiting_.data();
+  const AdjacentRoad* const adjacency = M.adjacency_.data();
+  const uint32_t* const adjacencyStart = M.adjacencyStart_.data();
+  // Kept in locals while the passes run: the stores into the cost array could otherwise alias
+  // them and make every road reload them.
+  const std::array<uint64_t, 11> unitWeight = UnitWeight;
+  const std::array<long double, 11> weight = Weight;
+  uint64_t bestUnits = BestUnits;
+  long double best = Best;
+  size_t scanAt = ScanAt;
+  uint32_t roadAt = RoadAt;
+  size_t scans = 0;
+  auto keep = [&] {
+    BestUnits = bestUnits;
+    Best = best;
+    ScanAt = scanAt;
+    RoadAt = roadAt;
+    M.ScanCount += scans;
+  };
+  for (;;) {
+    const std::vector<GlobalPoint>& scan = M.scanList_;
+    const size_t scanCount = scan.size();
+    for (; scanAt < scanCount; ++scanAt, roadAt = 0) {
+      if (scanAt + 4 < scanCount) {
+        const GlobalPoint ahead = scan[scanAt + 4];
+        __builtin_prefetch(&costs[ahead]);
+        __builtin_prefetch(adjacency + adjacencyStart[ahead]);
+      }
+      const GlobalPoint point = scan[scanAt];
+      if (roadAt == 0) ++scans;
+      waiting[point] = 0;
+      const uint32_t l = labels[point];
+      const uint64_t costUnits = costs[point];
+      const long double cost = Exact ? 0 : static_cast<long double>(std::bit_cast<double>(costUnits));
+      const AdjacentRoad* const first = adjacency + adjacencyStart[point];
+      const AdjacentRoad* const end = adjacency + adjacencyStart[point + 1u];
+      for (const AdjacentRoad* road = first + roadAt; road != end; ++road) {
+        const GlobalPoint p = road->Other;
+        uint64_t& old = costs[p];
+        uint64_t stored;
+        if constexpr (Exact) {
+          const uint64_t c = costUnits + unitWeight[road->RoadClass] * road->Length;
+          if (c > bestUnits) continue;
+          if (c >= UnitLimit) {
+            roadAt = static_cast<uint32_t>(road - first);
+            keep();
+            return false;
+          }
+          if (!(c < old)) continue;  // an unlabelled point's UINT64_MAX is above every candidate
+          stored = RoundUnits(c);
+          if (p == Target) bestUnits = stored;
+        } else {
+          const long double c = cost + weight[road->RoadClass] * road->Length;
+          if (c > best) continue;
+          if (labels[p] != NoNode && !(c < static_cast<long double>(std::bit_cast<double>(old)))) continue;
+          const long double rounded = RoundToReal48(c);
+          stored = std::bit_cast<uint64_t>(static_cast<double>(rounded));
+          if (p == Target) best = rounded;
+        }
+        old = stored;
+        uint32_t& label = labels[p];
+        if (label == NoNode) {
+          label = static_cast<uint32_t>(M.links_.size());
+          M.links_.push_back({l, road->Edge, p});
+          M.NodeOf[p] = label;
+          M.Visited.Set(p);
+          Append(p);
+          if (ShowSteps) {
+            __builtin_prefetch(&(*M.PointTable)[p]);
+            M.steps_.push_back(p);
+          }
+        } else {
+          if (waiting[p] == 0) Append(p);
+          LabelLink& link = M.links_[label];
+          link.Pred = l;
+          link.Edge = road->Edge;
+        }
+      }
+    }
+    // The pass's first labels go to the display in the order they were made; collected
+    // until here so that reading their coordinates does not hold the scans up.
+    for (GlobalPoint p : M.steps_) {
+      const MapPoint& at = (*M.PointTable)[p];
+      M.Display->SearchDisplayStep(at.X, at.Y);
+    }
+    M.steps_.clear();
+    if (M.buildList_.empty()) {
+      keep();
+      return true;
+    }
+    M.scanList_.swap(M.buildList_);
+    M.buildList_.clear();
+    scanAt = 0;
+    roadAt = 0;
+  }
+}
 
 void TMatrix::ClearSearch() {
   Nodes.clear();
@@ -61,99 +264,50 @@ void TMatrix::ClearSearch() {
 
 bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas& settings) {
   if (start == target) return true;
-  auto coordinates = [&](GlobalPoint p) {
-    const MapPoint& point = (*PointTable)[p];
-    return std::pair{point.X, point.Y};
-  };
   const auto weights = Weights(Mode, settings);
   const long double initialBest = RoundToReal48(1.7E38L);
   long double best = initialBest;
+  ScanCount = 0;
 
   if (weights && start < PointTableSize) {
     // Labels or marks left by a search or drawing without ClearSearch since would be taken for
     // this search's: start from none.
     ClearSearch();
     if (!adjacencyCurrent_) BuildAdjacency();
+    const auto units = ToUnits(*weights);
+    SearchRun run{.M = *this, .Target = target, .ShowSteps = Display && PointTable, .Best = initialBest};
     // Weight of each road class; the graph holds classes 0..4 and 10 only.
-    std::array<long double, 11> classWeight{};
-    for (uint8_t c = 0; c < classWeight.size(); ++c) classWeight[c] = (*weights)[static_cast<size_t>(SettingsEntry(c))];
+    for (uint8_t c = 0; c < run.Weight.size(); ++c) {
+      const auto entry = static_cast<size_t>(SettingsEntry(c));
+      run.Weight[c] = (*weights)[entry];
+      if (units) run.UnitWeight[c] = units->Units[entry];
+    }
+    if (units) run.Scale = std::ldexp(1.0L, -units->K);
 
-    work_.clear();
+    links_.clear();
     steps_.clear();
-    const bool showSteps = Display && PointTable;
-    auto label = [&](GlobalPoint p, long double cost, uint32_t pred, uint32_t edge) {
-      work_.push_back({static_cast<double>(cost), pred, NoNode, edge, p});
-      const auto n = static_cast<uint32_t>(work_.size() - 1);
-      NodeOf[p] = n;
-      Visited.Set(p);
-      return n;
-    };
-    SearchRoot = label(start, 0, NoNode, NoEdge);
+    scanList_.clear();
+    buildList_.clear();
+    links_.push_back({NoNode, NoEdge, start});
+    pointCost_[start] = 0;  // 0 units and the double 0 alike
+    pointLabel_[start] = 0;
+    pointWaiting_[start] = 1;
+    NodeOf[start] = 0;
+    Visited.Set(start);
+    SearchRoot = 0;
+    scanList_.push_back(start);
     if (Display && PointTable) {
-      auto [x, y] = coordinates(start);
-      Display->SearchDisplayStart(x, y);
+      const MapPoint& at = (*PointTable)[start];
+      Display->SearchDisplayStart(at.X, at.Y);
     }
 
-    // A label waits in a list from its appending until its scan. Waiting labels are linked
-    // through NextInQueue, except the last of each list: the build list's is its tail, the scan
-    // list's is scanLast. An improved label is appended only when it is not waiting; appending
-    // the scan list's last one as well would cross the two lists and lose later labels.
-    uint32_t scanHead = SearchRoot, scanLast = SearchRoot;
-    uint32_t buildHead = NoNode, buildTail = NoNode;
-    auto append = [&](uint32_t n) {
-      if (buildHead == NoNode)
-        buildHead = n;
-      else
-        work_[buildTail].NextInQueue = n;
-      buildTail = n;
-    };
-
-    for (;;) {
-      for (uint32_t l = scanHead; l != NoNode;) {
-        // l's cost cannot change while l is scanned: weights are never negative.
-        const long double cost = work_[l].Cost;
-        const GlobalPoint point = work_[l].Point;
-        const AdjacentRoad* road = adjacency_.data() + adjacencyStart_[point];
-        const AdjacentRoad* const end = adjacency_.data() + adjacencyStart_[point + 1u];
-        for (; road != end; ++road) {
-          const long double c = cost + classWeight[road->RoadClass] * road->Length;
-          if (c > best) continue;
-          const GlobalPoint p = road->Other;
-          if (!Visited.Test(p)) {
-            const uint32_t n = label(p, RoundToReal48(c), l, road->Edge);
-            if (p == target) best = work_[n].Cost;
-            append(n);
-            if (showSteps) {
-              __builtin_prefetch(&(*PointTable)[p]);
-              steps_.push_back(p);
-            }
-          } else {
-            const uint32_t o = NodeOf[p];
-            WorkLabel& old = work_[o];
-            if (!(c < old.Cost)) continue;
-            old.Cost = static_cast<double>(RoundToReal48(c));
-            if (p == target) best = old.Cost;
-            if (old.NextInQueue == NoNode && o != buildTail && o != scanLast) append(o);
-            old.Pred = l;
-            old.Edge = road->Edge;
-          }
-        }
-        const uint32_t next = work_[l].NextInQueue;
-        work_[l].NextInQueue = NoNode;
-        l = next;
-      }
-      // The pass's first labels go to the display in the order they were made; collected
-      // until here so that reading their coordinates does not hold the scans up.
-      for (GlobalPoint p : steps_) {
-        auto [x, y] = coordinates(p);
-        Display->SearchDisplayStep(x, y);
-      }
-      steps_.clear();
-      if (buildHead == NoNode) break;
-      scanHead = buildHead;
-      scanLast = buildTail;
-      buildHead = NoNode;
+    bool exact = units.has_value();
+    if (exact && !run.Passes<true>()) {
+      run.LeaveUnits();
+      exact = false;
     }
+    if (!exact) run.Passes<false>();
+    best = exact ? (run.BestUnits == UINT64_MAX ? initialBest : run.CostOf(run.BestUnits)) : run.Best;
 
     // The labels as the listing reads them, each with the road that reaches its point; unnamed
     // dirt, county and in-settlement roads take their class's name, as CollectNeighbours gives it.
@@ -162,11 +316,16 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
     for (auto [c, name] : {std::pair{0, &texts.DefaultRoadNameDirt}, std::pair{1, &texts.DefaultRoadNameCounty},
                            std::pair{10, &texts.DefaultRoadNameInSettlement}})
       name->copy(defaultName[static_cast<size_t>(c)].data(), 5);
-    Nodes.resize(work_.size());
-    for (size_t i = 0; i < work_.size(); ++i) {
-      const WorkLabel& w = work_[i];
+    Nodes.resize(links_.size());
+    for (size_t i = 0; i < links_.size(); ++i) {
+      const LabelLink& w = links_[i];
       SearchNode& node = Nodes[i];
-      node = SearchNode{.Point = w.Point, .Cost = w.Cost, .Pred = w.Pred};
+      uint64_t& stored = pointCost_[w.Point];
+      const long double cost = exact ? run.CostOf(stored) : std::bit_cast<double>(stored);
+      node = SearchNode{.Point = w.Point, .Cost = cost, .Pred = w.Pred};
+      stored = UINT64_MAX;
+      pointLabel_[w.Point] = NoNode;
+      pointWaiting_[w.Point] = 0;
       if (w.Edge == NoEdge) continue;
       const RoadEdge& road = edges_[w.Edge];
       node.Length = static_cast<uint8_t>(road.Length);

@@ -14,6 +14,9 @@ TMatrix::TMatrix() {
     lastOutgoing_.assign(PointTableSize, NoEdge);
     lastIncoming_.assign(PointTableSize, NoEdge);
     NodeOf.assign(PointTableSize, NoNode);
+    pointCost_.assign(PointTableSize, UINT64_MAX);
+    pointLabel_.assign(PointTableSize, NoNode);
+    pointWaiting_.assign(PointTableSize, 0);
   } catch (const std::bad_alloc&) {
     throw ENincsMemoria();
   }

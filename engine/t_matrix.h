@@ -75,6 +75,7 @@ class TMatrix {
   std::vector<uint32_t> NodeOf;  // label of point p, valid while Visited holds p
   std::vector<SearchNode> Nodes;
   const SearchNode& NodeOfPoint(GlobalPoint p) const { return Nodes[NodeOf[p]]; }
+  size_t ScanCount = 0;  // labels scanned by the last search, each scan counted
 
   // Set by the map control: point coordinates for the search display, the windows to tell.
   const std::vector<MapPoint>* PointTable = nullptr;
@@ -118,13 +119,21 @@ class TMatrix {
   std::vector<AdjacentRoad> adjacency_;
   bool adjacencyCurrent_ = false;
 
-  // A label while the search runs: the fields the passes touch, kept small. Its Cost is a
-  // six-byte real's value, which a double holds exactly. Nodes is written from these at the end.
-  struct WorkLabel {
-    double Cost;
-    uint32_t Pred, NextInQueue, Edge;  // Edge: the road that reaches Point, NoEdge at the start
+  // The search's state of each point, indexed by point: its cost (whole units of the search's
+  // fixed-point scale, or a double's bits when it runs in extended precision; UINT64_MAX before
+  // its first label), its label, and whether that label waits in a work list. Kept apart so that
+  // the scans' most frequent read, the cost, touches the least memory. Labelled points are reset
+  // after every search.
+  std::vector<uint64_t> pointCost_;
+  std::vector<uint32_t> pointLabel_;
+  std::vector<uint8_t> pointWaiting_;
+  // A label's way back, in label order: the label it came from and the road that reaches its point.
+  struct LabelLink {
+    uint32_t Pred, Edge;  // Edge: NoEdge at the start
     GlobalPoint Point;
   };
-  std::vector<WorkLabel> work_;
+  std::vector<LabelLink> links_;
+  struct SearchRun;  // one search's scale, weights, Best and place in the passes
+  std::vector<GlobalPoint> scanList_, buildList_;
   std::vector<GlobalPoint> steps_;  // first labels of the pass, not yet shown by the display
 };

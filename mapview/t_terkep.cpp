@@ -156,6 +156,9 @@ void TTerkep::contextMenuEvent(QContextMenuEvent* event) {
   Guarded([&] {
     // The menu takes the mouse: a band or a measurement would miss its release.
     CancelDrag();
+    PopupMousePos.reset();
+    if (event->reason() == QContextMenuEvent::Mouse && rect().contains(event->pos()))
+      PopupMousePos = CanvasPoint{event->pos().x(), event->pos().y()};
     if (PopupMenu) PopupMenu->popup(event->globalPos());
   });
 }

@@ -7,9 +7,11 @@
 
 #include "engine/map_engine.h"
 #include "mapview/drag_overlay.h"
+#include "mapview/e_telep_form.h"
 #include "mapview/map_drawing.h"
 #include "platform/win/image_canvas.h"
 
+class DialogRunner;
 class QMenu;
 class MapWindowHooks;
 class PlaceInfoDisplay;
@@ -100,6 +102,23 @@ class TTerkep : public QWidget, public MapEngine {
   // the normal cursor, and ends any ruler measurement and rubber band: the window took the
   // mouse's release.
   void ShowPlaceInfo(GlobalPoint p);
+
+  // The maintenance tools on the route's start and end point (Matrix.StartPoint and EndPoint),
+  // writing the region data files in place (engine/maintenance_edits.h). A refusal or a file
+  // error is an information box and changes nothing. Their dialogs run through dialogs.
+  // Appends a crossing from the start to the end point, of the class chosen in TAtkeloForm.
+  void AddCrossing(DialogRunner& dialogs);
+  // Moves the start point to where the pop-up menu was opened by the mouse (PopupMousePos).
+  void MovePoint();
+  // The length and class of the road joining start and end, in TfrmUt.
+  void EditRoad(DialogRunner& dialogs);
+  // The start settlement's record in TfrmTelep; chooseCentre runs the place search.
+  void EditSettlement(DialogRunner& dialogs, const TfrmTelep::ChooseCentre& chooseCentre);
+  // The end point becomes an alias point of the start point's settlement.
+  void MakeAliasPoint();
+  // Picture pixels where the pop-up menu was last opened by the mouse; none when it was opened
+  // from the keyboard, which gives no position on the map.
+  std::optional<CanvasPoint> PopupMousePos;
 
  protected:
   // The picture, and over it the band or the ruler being dragged.

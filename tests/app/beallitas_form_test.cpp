@@ -4,13 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <fstream>
+#include <iterator>
 
+#include "app/color_grid.h"
 #include "app/save_failed_message.h"
 #include "engine/common.h"
+#include "platform/win/cp1250_qstring.h"
 #include "platform/win/dialog_runner.h"
 #include "platform/win/message_service.h"
 #include "tests/fixtures/temp_dir.h"
@@ -23,8 +32,8 @@ class BeallitasFormTest : public ::testing::Test {
  protected:
   BeallitasFormTest() : programDir_(dir_.Path()) { live_.SetDefaults(); }
 
-  bool Run(BeallitasMode mode = BeallitasMode::Full) {
-    return RunSettingsDialog(runner_, messages_, live_, mode, 1, ',', chooser_);
+  bool Run(BeallitasMode mode = BeallitasMode::Full, int language = 1, char separator = ',') {
+    return RunSettingsDialog(runner_, messages_, live_, mode, language, separator, chooser_);
   }
 
   TempDir dir_;
@@ -202,6 +211,7 @@ TEST_F(BeallitasFormTest, AveragesOnlyModeShowsOnlyTheAverages) {
     ASSERT_EQ(form.pgcLapok->count(), 1);
     EXPECT_EQ(form.pgcLapok->widget(0), form.tabAtlagok);
     EXPECT_FALSE(form.tabTerkep->isVisible());
+    EXPECT_FALSE(form.pgcLapok->tabBar()->isVisible());
     EXPECT_FALSE(form.btnSave->isVisible());
     EXPECT_FALSE(form.btnLoad->isVisible());
     form.SpeedEdits[5]->setText(QStringLiteral("45"));
@@ -209,6 +219,235 @@ TEST_F(BeallitasFormTest, AveragesOnlyModeShowsOnlyTheAverages) {
   });
   ASSERT_TRUE(Run(BeallitasMode::AveragesOnly));
   EXPECT_EQ(live_.Speed[5], Real48::FromDouble(45));
+}
+
+std::string Bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every caption comes from the interface language (1 and 4 are both Hungarian); the window's
+// caption is the language's prefix and the working copy's file name.
+TEST_F(BeallitasFormTest, CaptionsFollowTheInterfaceLanguage) {
+  struct Case {
+    int language;
+    const char *title, *ok, *roadsPage, *motorway, *fuelPrice, *city;
+  };
+  const Case cases[] = {
+      {0, "Setări - zoma.ini", "&Accept", "&Drumuri", "Autostradă", "Cost combustibil/litru", "Municipiu"},
+      {1, "Beállítások - zoma.ini", "&Elfogadom", "&Ut", "Autópálya", "Üzemanyag ár / liter", "Nagyváros"},
+      {2, "Einstellungen - zoma.ini", "&OK", "&Straßen", "Autobahn", "Kraftstoffpreis/Liter", "Großstadt"},
+      {3, "Nastavenia- zoma.ini", "&Prijem", "&Cesty", "Dialnica", "Pohonná hmota cena/ liter", "Velké mesto"},
+      {4, "Beállítások - zoma.ini", "&Elfogadom", "&Ut", "Autópálya", "Üzemanyag ár / liter", "Nagyváros"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    runner_.Add([c](QDialog& d) {
+      TBeallitasForm& form = Form(d);
+      EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.title));
+      EXPECT_EQ(form.btnOK->text(), QString::fromUtf8(c.ok));
+      EXPECT_EQ(form.pgcLapok->tabText(1), QString::fromUtf8(c.roadsPage));
+      EXPECT_EQ(form.RoadChecks[4]->text(), QString::fromUtf8(c.motorway));
+      EXPECT_EQ(form.Label4->text(), QString::fromUtf8(c.fuelPrice));
+      EXPECT_EQ(form.SampleLabels[4]->text(), QString::fromUtf8(c.city));
+      EXPECT_EQ(form.chkAutomatikusan->text(), QString::fromUtf8("Látható elemek automatikusan"));
+      // No control shows its object name.
+      for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (auto* box = qobject_cast<QAbstractButton*>(w)) {
+          EXPECT_NE(box->text(), box->objectName());
+        }
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+          EXPECT_NE(label->text(), label->objectName());
+        }
+      }
+      form.btnCancel->click();
+    });
+    EXPECT_FALSE(Run(BeallitasMode::Full, c.language));
+  }
+}
+
+// Rows run from the motorway down to the in-settlement road; the official-names box stays
+// hidden and carries its value through; road classes 5..9 come back hidden.
+TEST_F(BeallitasFormTest, RowOrderHiddenBoxAndClassesWithoutBox) {
+  live_.OfficialLanguageNames = true;
+  for (int c = 5; c <= 9; ++c) live_.RoadVisible[static_cast<size_t>(c)] = true;
+  runner_.Add([](QDialog& d) {
+    TBeallitasForm& form = Form(d);
+    for (QWidget* page : {form.tabTerkep, form.tabAtlagok}) {
+      form.pgcLapok->setCurrentWidget(page);
+      QCoreApplication::processEvents();
+      // By road class index: 4 motorway, 3, 2, 1, 0 dirt road, 5 in-settlement road.
+      const std::array<QWidget*, 6> rows =
+          page == form.tabTerkep ? std::array<QWidget*, 6>{form.RoadChecks[4], form.RoadChecks[3], form.RoadChecks[2],
+                                                           form.RoadChecks[1], form.RoadChecks[0], form.RoadChecks[5]}
+                                 : std::array<QWidget*, 6>{form.SpeedEdits[4], form.SpeedEdits[3], form.SpeedEdits[2],
+                                                           form.SpeedEdits[1], form.SpeedEdits[0], form.SpeedEdits[5]};
+      for (size_t i = 1; i < rows.size(); ++i) EXPECT_LT(rows[i - 1]->y(), rows[i]->y()) << i;
+    }
+    EXPECT_FALSE(form.chkHivatalos->isVisibleTo(&form));
+    form.btnOK->click();
+  });
+  ASSERT_TRUE(Run());
+  EXPECT_TRUE(live_.OfficialLanguageNames);
+  for (int c = 5; c <= 9; ++c) EXPECT_FALSE(live_.RoadVisible[static_cast<size_t>(c)]) << c;
+}
+
+// A number is read with either separator and blanks around it, under a full-stop and a comma
+// locale alike; a blank inside, an empty text or a negative speed refuses OK.
+TEST_F(BeallitasFormTest, NumberParsingTable) {
+  struct Case {
+    const char* text;
+    std::optional<double> speed;  // none: OK is refused
+  };
+  const Case cases[] = {
+      {" 50.5 ", 50.5}, {"50,5", 50.5}, {"5 0", std::nullopt}, {"", std::nullopt}, {"-1", std::nullopt}};
+  for (const char separator : {'.', ','}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(1, separator) + " \"" + c.text + "\"");
+      live_.SetDefaults();
+      const TBeallitas before = live_;
+      messages_.Messages.clear();
+      runner_.Add([c](QDialog& d) {
+        Form(d).SpeedEdits[2]->setText(QString::fromLatin1(c.text));
+        Form(d).btnOK->click();
+        if (Form(d).isVisible()) Form(d).btnCancel->click();
+      });
+      const bool ok = Run(BeallitasMode::Full, 1, separator);
+      EXPECT_EQ(ok, c.speed.has_value());
+      if (c.speed) {
+        EXPECT_EQ(live_.Speed[2], Real48::FromDouble(*c.speed));
+      } else {
+        EXPECT_EQ(live_, before);
+        ASSERT_EQ(messages_.Messages.size(), 1u);
+        EXPECT_EQ(messages_.Messages[0].Text, BadAveragesMessage(1));
+      }
+    }
+  }
+  // Shown again with the locale's separator.
+  live_.Speed[2] = Real48::FromDouble(50.5);
+  runner_.Add([](QDialog& d) {
+    EXPECT_EQ(Form(d).SpeedEdits[2]->text(), QStringLiteral("50.50"));
+    Form(d).btnCancel->click();
+  });
+  Run(BeallitasMode::Full, 1, '.');
+}
+
+// Save onto an existing file asks first: No leaves its bytes, Yes writes it; the caption then
+// names the file.
+TEST_F(BeallitasFormTest, SaveAsksBeforeOverwriting) {
+  const std::filesystem::path file = dir_ / "sajat.ini";
+  { std::ofstream(file, std::ios::binary) << "old"; }
+  const std::string path = file.string();
+  chooser_ = [&path](QWidget*, bool, const std::string&) { return std::optional<std::string>(path); };
+  messages_.Answers = {false, true};
+  runner_.Add([](QDialog& d) {
+    TBeallitasForm& form = Form(d);
+    form.btnSave->click();
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Beállítások - zoma.ini"));
+    form.btnSave->click();
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Beállítások - sajat.ini"));
+    form.btnCancel->click();
+  });
+  EXPECT_FALSE(Run());
+  ASSERT_EQ(messages_.Messages.size(), 2u);
+  const std::string question =
+      QStringToCp1250(QString::fromUtf8("Az adott állomány már létezik. Ráír?")) + "\r\n" + path;
+  EXPECT_TRUE(messages_.Messages[0].Confirmation);
+  EXPECT_EQ(messages_.Messages[0].Text, question);
+  EXPECT_EQ(messages_.Messages[1].Text, question);
+  const std::string written = Bytes(file);
+  EXPECT_NE(written, "old");
+  TBeallitas saved;
+  saved.FileName = "sajat.ini";
+  EXPECT_TRUE(saved.LoadFromFile(','));
+  EXPECT_EQ(saved.Speed, live_.Speed);
+}
+
+// Settings -> controls -> settings gives the input back, every field (road classes 5..9 aside,
+// which the dialog always writes hidden).
+TEST_F(BeallitasFormTest, RoundTripThroughTheControls) {
+  live_.BackgroundColor = 0x00102030;
+  for (size_t i = 0; i < live_.RoadPen.size(); ++i)
+    live_.RoadPen[i] = PenValue{0x00010203u * static_cast<uint32_t>(i + 1), static_cast<int>(i) + 2, PenStyle::Solid};
+  live_.RoutePen = PenValue{0x00AA5500, 7, PenStyle::Solid};
+  live_.StartFlagColor = 0x00123456;
+  live_.EndFlagColor = 0x00654321;
+  live_.RoadVisible[1] = false;
+  live_.SettlementVisible[3] = false;
+  live_.TransparentLabels = !live_.TransparentLabels;
+  live_.RouteSettlementNames = !live_.RouteSettlementNames;
+  live_.AutoVisibility = !live_.AutoVisibility;
+  live_.OfficialLanguageNames = !live_.OfficialLanguageNames;
+  live_.Speed[3] = Real48::FromDouble(71.25);
+  live_.ExtraCost[5] = Real48::FromDouble(1234.5);
+  for (int c = 5; c <= 9; ++c) live_.RoadVisible[static_cast<size_t>(c)] = false;
+  const TBeallitas before = live_;
+  runner_.Add(ClickButton(QStringLiteral("btnOK")));
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(live_, before);
+}
+
+// A grid selects the cell of exactly the colour; a colour outside the sixteen keeps the last
+// selection. A road may take the background colour; the route line and the flags may not.
+TEST_F(BeallitasFormTest, ColourGridsExactMatchAndTheBackgroundRefusedForTheRoute) {
+  live_.BackgroundColor = 0x00FFFFFF;
+  live_.RoadPen[4].Color = 0x000000FF;  // red, cell 9
+  live_.RoutePen.Color = 0x00FF0000;    // blue, cell 12
+  live_.StartFlagColor = 0x00010203;    // no cell
+  runner_.Add([](QDialog& d) {
+    TBeallitasForm& form = Form(d);
+    form.pgcLapok->setCurrentWidget(form.tabTerkep);
+    emit form.RoadPens[4]->Clicked();
+    EXPECT_EQ(form.grdColor->Selected(), 9);
+    form.grdColor->SelectGridColor(0x00010203);
+    EXPECT_EQ(form.grdColor->Selected(), 9);
+    form.grdColor->CellClick(15);  // white, the background: taken by a road
+    EXPECT_FALSE(form.grdColor->isVisible());
+    EXPECT_EQ(form.RoadPens[4]->Pen.Color, 0x00FFFFFFu);
+    form.RoadWidths[4]->setValue(6);
+    form.pgcLapok->setCurrentWidget(form.tabUtvonal);
+    emit form.pbxUtvonal->Clicked();
+    EXPECT_EQ(form.clrGrdUtvonal->Selected(), 12);
+    emit form.pbxKezd->Clicked();
+    EXPECT_EQ(form.clrGrdUtvonal->Selected(), 12);  // the start flag's colour has no cell
+    form.clrGrdUtvonal->CellClick(15);              // the background: refused
+    EXPECT_EQ(form.pbxKezd->Pen.Color, 0x00010203u);
+    emit form.pbxVeg->Clicked();
+    form.clrGrdUtvonal->CellClick(2);
+    form.btnOK->click();
+  });
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(live_.RoadPen[4], (PenValue{0x00FFFFFF, 6, PenStyle::Solid}));
+  EXPECT_EQ(live_.StartFlagColor, 0x00010203u);
+  EXPECT_EQ(live_.EndFlagColor, GridColors[2]);
+  EXPECT_TRUE(messages_.Messages.empty());
+}
+
+// The country boxes cascade both ways: a click on a country sets its regions, and a country is
+// ticked exactly when all its regions are; a region's button is enabled with its box.
+TEST_F(BeallitasFormTest, CountryBoxesCascadeBothWays) {
+  runner_.Add([](QDialog& d) {
+    TBeallitasForm& form = Form(d);
+    for (QCheckBox* box : form.RegionChecks) box->setChecked(false);
+    EXPECT_FALSE(form.chkRomania->isChecked());
+    form.chkRomania->click();
+    for (size_t r : {0u, 3u, 4u}) EXPECT_TRUE(form.RegionChecks[r]->isChecked()) << r;
+    for (size_t r : {1u, 2u, 5u}) EXPECT_FALSE(form.RegionChecks[r]->isChecked()) << r;
+    EXPECT_TRUE(form.RegionButtons[3]->isEnabled());
+    EXPECT_FALSE(form.RegionButtons[1]->isEnabled());
+    form.RegionChecks[4]->click();  // Moldova off: Romania no longer whole
+    EXPECT_FALSE(form.chkRomania->isChecked());
+    EXPECT_TRUE(form.RegionChecks[0]->isChecked()) << "unticking the country box by code sets no region";
+    form.RegionChecks[1]->click();
+    EXPECT_FALSE(form.chkMagyar->isChecked());
+    form.RegionChecks[2]->click();
+    EXPECT_TRUE(form.chkMagyar->isChecked());
+    form.chkMagyar->click();
+    EXPECT_FALSE(form.RegionChecks[1]->isChecked());
+    EXPECT_FALSE(form.RegionChecks[2]->isChecked());
+    form.btnCancel->click();
+  });
+  EXPECT_FALSE(Run());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -83,8 +84,10 @@ inline std::optional<QSize> TextNeeds(const QWidget& w, QString& text) {
         edit->hasFrame() ? 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
     const QMargins margins = edit->textMargins();
     // The line edit keeps 2 pixels between its frame and the text on each side.
+    // A spin box's edit has no frame and the spin box's own height: its text needs one line.
+    const bool inSpinBox = qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()) != nullptr;
     return QSize(QFontMetrics(edit->font()).horizontalAdvance(text) + frame + margins.left() + margins.right() + 4,
-                 edit->minimumSizeHint().height());
+                 inSpinBox ? QFontMetrics(edit->font()).height() : edit->minimumSizeHint().height());
   }
   return std::nullopt;
 }

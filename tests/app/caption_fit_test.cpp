@@ -19,7 +19,9 @@
 #include "app/floating_windows.h"
 #include "app/font_form.h"
 #include "app/helyseg_form.h"
+#include "app/nevjegy_form.h"
 #include "app/nyelv_form.h"
+#include "app/nyelvek_form.h"
 #include "app/szoveg_form.h"
 #include "app/utipontok_form.h"
 #include "engine/common.h"
@@ -111,8 +113,10 @@ void Waypoints(int language, const Check& check) {
 
 void Settings(int language, const Check& check) {
   ScriptedMessageService messages;
+  EveryRegionWorld world(language);  // the regions' long names and name languages
   for (const BeallitasMode mode : {BeallitasMode::Full, BeallitasMode::AveragesOnly}) {
     TBeallitasForm form(mode, messages, language, ',', nullptr);
+    if (mode == BeallitasMode::Full) form.FillRegionPage(world.Map);
     form.Settings.SetDefaults();
     form.SettingsToControls();
     Show(form);
@@ -123,6 +127,22 @@ void Settings(int language, const Check& check) {
       check(form, prefix + std::to_string(page), {});
     }
   }
+}
+
+// The name-language picker of the settings dialog, with the languages of the region that has
+// the most of them.
+void NameLanguagePicker(int language, const Check& check) {
+  EveryRegionWorld world(language);
+  TNyelvekForm form({"Rom\xE2n\xE3", "Magyar", "Deutsch"}, 1);
+  Show(form);
+  check(form, "", {});
+}
+
+// The about box's texts are the same in every language.
+void AboutBox(int, const Check& check) {
+  TNevjegyForm form(nullptr, nullptr);
+  Show(form);
+  check(form, "", {});
 }
 
 void Language(int, const Check& check) {
@@ -181,9 +201,15 @@ struct WindowCase {
 };
 
 const WindowCase Windows[] = {
-    {"place_search", PlaceSearch},   {"waypoints", Waypoints}, {"settings", Settings},
-    {"language", Language},          {"font", Font},           {"introduction", IntroductionPages},
+    {"place_search", PlaceSearch},
+    {"waypoints", Waypoints},
+    {"settings", Settings},
+    {"language", Language},
+    {"font", Font},
+    {"introduction", IntroductionPages},
     {"route_windows", RouteWindows},
+    {"name_language_picker", NameLanguagePicker},
+    {"about", AboutBox},
 };
 
 // The global texts and the application font come back after each window.

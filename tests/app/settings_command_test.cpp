@@ -4,14 +4,19 @@
 #include "app/settings_command.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <filesystem>
 
 #include "app/beallitas_form.h"
+#include "app/nyelvek_form.h"
 #include "app/utipontok_form.h"
 #include "engine/common.h"
 #include "engine/datafiles/find_file.h"
+#include "platform/win/cp1250_qstring.h"
 #include "tests/app/commands_world.h"
 
 namespace {
@@ -133,6 +138,35 @@ TEST_F(SettingsCommandTest, NameLanguagesOfShownRegionsOnly) {
     EXPECT_EQ(NameOf(1), c.Town1);
     EXPECT_EQ(Map().Matrix.RouteValid, c.RouteKept);
   }
+  EXPECT_TRUE(w.Messages.Messages.empty());
+}
+
+// Through the dialog's region page: region 1's language picked as Romanian, Slovakia ticked;
+// after OK region 1's names are reloaded and Slovakia is loaded.
+TEST_F(SettingsCommandTest, TheRegionPageChoosesRegionsAndNameLanguages) {
+  ASSERT_EQ(NameOf(1), "Kolozsv\xE1r");
+  ASSERT_FALSE(Map().Region(6).Shown);
+  w.Dialogs.Add([name = Map().Region(1).Name](QDialog& d) {
+    auto& form = static_cast<TBeallitasForm&>(d);
+    EXPECT_EQ(form.pgcLapok->currentWidget(), form.tabRegio) << "full mode opens on the regions";
+    EXPECT_EQ(QStringToCp1250(form.RegionChecks[0]->text()), name);
+    EXPECT_FALSE(form.RegionButtons[5]->isEnabled());
+    form.RegionChecks[5]->click();
+    EXPECT_TRUE(form.RegionButtons[5]->isEnabled());
+    form.RegionButtons[0]->click();
+    EXPECT_EQ(form.RegionLanguage[0], 1);
+    form.btnOK->click();
+  });
+  w.Dialogs.Add([](QDialog& picker) {
+    auto& form = static_cast<TNyelvekForm&>(picker);
+    EXPECT_EQ(form.ItemIndex(), 1) << "the region's current language";
+    form.ItemClick(0);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+  });
+  Form().Action("mnuBeallitasok")->trigger();
+  EXPECT_EQ(Map().Region(1).CurrentLanguage, 1);
+  EXPECT_EQ(NameOf(1), "Cluj");
+  EXPECT_TRUE(Map().Region(6).Shown && Map().Region(6).Loaded);
   EXPECT_TRUE(w.Messages.Messages.empty());
 }
 

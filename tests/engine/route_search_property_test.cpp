@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -244,6 +245,148 @@ TEST(RouteSearchPropertyTest, CostsEqualATextbookDijkstrasInEveryMode) {
         EXPECT_EQ(m.NodeOfPoint(target).Cost, *expected[target]);
         ExpectRealWay(m, g, start, target, mode, settings);
         if (HasFatalFailure()) return;
+      }
+    }
+  }
+}
+
+// The search as it was before it ran in whole units: candidates computed and compared in
+// extended precision, labels in a pool linked into the two work lists through NextInQueue, the
+// roads of a point read from the graph's own chains (outgoing ones, then incoming ones). The
+// search must give exactly its labels.
+struct OracleLabel {
+  GlobalPoint Point;
+  long double Cost;
+  uint32_t Pred, Edge, Next;
+};
+struct OracleResult {
+  bool Found = false;
+  std::vector<OracleLabel> Labels;
+};
+OracleResult ExtendedSearch(const TMatrix& m, GlobalPoint start, GlobalPoint target, RouteMode mode,
+                            const TBeallitas& s) {
+  OracleResult result;
+  std::array<long double, 11> classWeight{};
+  for (uint8_t c = 0; c < 11; ++c) {
+    const long double w = Weight(mode, s, EntryOf(c));
+    if (!(w >= 0) || (mode == Fastest && !(s.Speed[static_cast<size_t>(EntryOf(c))].ToLongDouble() > 0))) return result;
+    classWeight[c] = w;
+  }
+  const long double initialBest = Stored(1.7E38L);
+  long double best = initialBest;
+  std::vector<OracleLabel>& work = result.Labels;
+  std::map<GlobalPoint, uint32_t> nodeOf;
+  auto label = [&](GlobalPoint p, long double cost, uint32_t pred, uint32_t edge) {
+    work.push_back({p, cost, pred, edge, NoNode});
+    nodeOf[p] = static_cast<uint32_t>(work.size() - 1);
+    return nodeOf[p];
+  };
+  label(start, 0, NoNode, NoEdge);
+  uint32_t scanHead = 0, scanLast = 0, buildHead = NoNode, buildTail = NoNode;
+  auto append = [&](uint32_t n) {
+    if (buildHead == NoNode)
+      buildHead = n;
+    else
+      work[buildTail].Next = n;
+    buildTail = n;
+  };
+  for (;;) {
+    for (uint32_t l = scanHead; l != NoNode;) {
+      const long double cost = work[l].Cost;
+      const GlobalPoint point = work[l].Point;
+      auto relax = [&](uint32_t e, GlobalPoint p) {
+        const RoadEdge& road = m.Edge(e);
+        const long double c = cost + classWeight[road.RoadClass] * static_cast<uint8_t>(road.Length);
+        if (c > best) return;
+        const auto known = nodeOf.find(p);
+        if (known == nodeOf.end()) {
+          const uint32_t n = label(p, Stored(c), l, e);
+          if (p == target) best = work[n].Cost;
+          append(n);
+          return;
+        }
+        const uint32_t o = known->second;
+        if (!(c < work[o].Cost)) return;
+        work[o].Cost = Stored(c);
+        if (p == target) best = work[o].Cost;
+        if (work[o].Next == NoNode && o != buildTail && o != scanLast) append(o);
+        work[o].Pred = l;
+        work[o].Edge = e;
+      };
+      for (uint32_t e = m.FirstOutgoing(point); e != NoEdge; e = m.Edge(e).NextFrom) relax(e, m.Edge(e).To);
+      for (uint32_t e = m.FirstIncoming(point); e != NoEdge; e = m.Edge(e).NextTo) relax(e, m.Edge(e).From);
+      const uint32_t next = work[l].Next;
+      work[l].Next = NoNode;
+      l = next;
+    }
+    if (buildHead == NoNode) break;
+    scanHead = buildHead;
+    scanLast = buildTail;
+    buildHead = NoNode;
+  }
+  result.Found = initialBest - best >= 100;
+  return result;
+}
+
+// Settings whose weights lie far apart: one settings entry 2^8 .. 2^24 times dearer than the
+// others. Past about 2^15 the weights do not fit 64-bit units at all; below it the dearest
+// roads cost up to 2^61 units each, and a way of a few of them leaves the 64-bit range part way.
+void SpreadSettings(std::mt19937& random, TBeallitas& s) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  const double ratio = std::ldexp(1 + unit(random), std::uniform_int_distribution<int>(8, 24)(random));
+  const auto dear = std::uniform_int_distribution<size_t>(0, 5)(random);
+  for (size_t k = 0; k < 6; ++k) {
+    const double speed = 1 + 199 * unit(random);
+    s.Speed[k] = Real48::FromDouble(k == dear ? speed : speed * ratio);
+    s.Consumption[k] = Real48::FromDouble(0);
+    const double extra = 1 + 1000 * unit(random);
+    s.ExtraCost[k] = Real48::FromDouble(k == dear ? extra : extra / ratio);
+  }
+  s.FuelPrice = Real48::FromDouble(5000 * unit(random));
+}
+
+TEST(RouteSearchPropertyTest, LabelsEqualTheExtendedPrecisionSearchsInEveryMode) {
+  const uint32_t seed = Seed();
+  std::mt19937 random(seed);
+  ApplyLanguageTexts(1);
+  std::vector<MapPoint> points(PointTableSize);
+  TBeallitas settings;
+
+  for (int round = 0; round < 300; ++round) {
+    const RandomGraph g = MakeGraph(random);
+    TMatrix m;
+    m.PointTable = &points;
+    for (const Road& r : g.Roads) m.AddRoad({r.From, r.To, r.Length, r.Class, NoRoadName, 0, 0}, r.Name);
+    settings.SetDefaults();
+    if (round % 3 == 1) RandomSettings(random, settings);
+    if (round % 3 == 2) SpreadSettings(random, settings);
+
+    for (RouteMode mode : {Shortest, Fastest, Cheapest}) {
+      m.Mode = mode;
+      for (int query = 0; query < 3; ++query) {
+        auto pick = [&](size_t count) { return g.Points[std::uniform_int_distribution<size_t>(0, count - 1)(random)]; };
+        const GlobalPoint start = pick(g.ConnectedCount);
+        const GlobalPoint target = query == 2 ? pick(g.Points.size()) : pick(g.ConnectedCount);
+        if (start == target) continue;
+        SCOPED_TRACE(::testing::Message() << "ZOMA_SEED=" << seed << " round " << round << " mode " << int(mode)
+                                          << " from " << start << " to " << target);
+        const OracleResult expected = ExtendedSearch(m, start, target, mode, settings);
+        m.ClearSearch();
+        ASSERT_EQ(m.SearchLeg(start, target, settings), expected.Found);
+        if (expected.Labels.empty()) continue;  // meaningless weights: no search
+        ASSERT_EQ(m.Nodes.size(), expected.Labels.size());
+        for (size_t i = 0; i < m.Nodes.size(); ++i) {
+          const SearchNode& node = m.Nodes[i];
+          const OracleLabel& want = expected.Labels[i];
+          ASSERT_EQ(node.Point, want.Point) << "label " << i;
+          ASSERT_EQ(node.Cost, want.Cost) << "label " << i;
+          ASSERT_EQ(node.Pred, want.Pred) << "label " << i;
+          ASSERT_EQ(m.NodeOf[node.Point], i);
+          if (want.Edge == NoEdge) continue;
+          const RoadEdge& road = m.Edge(want.Edge);
+          ASSERT_EQ(node.Length, road.Length) << "label " << i;
+          ASSERT_EQ(node.RoadClass, road.RoadClass) << "label " << i;
+        }
       }
     }
   }

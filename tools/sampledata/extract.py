@@ -15,8 +15,12 @@ The gazetteer's alternate names carry no language tag, so the Hungarian and Germ
 place are recognised here by their spelling, conservatively: a candidate must use only the
 letters of the language, show marks of it (digraphs, letters or name endings that the other
 languages of the area lack), differ from the native name, and be the one clear winner among
-the candidates. A place gets no such name when that is not certain; one name is better than a
-wrong one.
+the candidates (spellings of one name count together, and an accented spelling wins over its
+unaccented twin). In Transylvania an accented twin of the Romanian name (Déva for Deva) is the
+Hungarian name. A place gets no such name when that is not certain; one name is better than a
+wrong one. Where the rules cannot decide, or the gazetteer is wrong, the tables NAME_TABLE and
+ROW_FIXES below set the names and fields by hand, as public facts. Native names with a letter
+their alphabet lacks (Şeíca Mare) take the gazetteer's other spelling or the base letter.
 """
 
 import argparse
@@ -83,6 +87,97 @@ SEAT_AREA_CODES = {
 NAME_FIXES = {
     ("RO", "Bucharest"): "București",
     ("RO", "Valea Lungă Alba Romania"): "Valea Lungă",
+}
+
+# Hungarian and German names of well-known places that the spelling rules cannot decide (the
+# gazetteer lists several spellings, or the name folds to the native one, like Déva): public
+# facts, in the gazetteer's spelling where it has one. An empty text clears a wrong pick.
+# Keyed by country, county and native name as the gazetteer gives it.
+NAME_TABLE = {
+    ("RO", "CJ", "Cluj-Napoca"): ("Kolozsvár", "Klausenburg"),
+    ("RO", "BV", "Braşov"): ("Brassó", "Kronstadt"),
+    ("RO", "TM", "Timişoara"): ("Temesvár", "Temeswar"),
+    ("RO", "CV", "Sfântu Gheorghe"): ("Sepsiszentgyörgy", None),
+    ("RO", "CJ", "Turda"): ("Torda", "Thorenburg"),
+    ("RO", "CJ", "Dej"): ("Dés", None),
+    ("RO", "HD", "Deva"): ("Déva", "Diemrich"),
+    ("RO", "HD", "Hunedoara"): ("Vajdahunyad", None),
+    ("RO", "SB", "Mediaş"): ("Medgyes", "Mediasch"),
+    ("RO", "AB", "Sebeş"): ("Szászsebes", "Mühlbach"),
+    ("RO", "SB", "Sibiu"): ("Nagyszeben", "Hermannstadt"),
+    ("RO", "BH", "Oradea"): ("Nagyvárad", "Großwardein"),
+    ("RO", "AB", "Alba Iulia"): ("Gyulafehérvár", "Karlsburg"),
+    ("RO", "BN", "Bistriţa"): ("Beszterce", "Bistritz"),
+    ("RO", "SM", "Satu Mare"): ("Szatmárnémeti", "Sathmar"),
+    ("RO", "MM", "Baia Mare"): ("Nagybánya", "Frauenbach"),
+    ("RO", "SJ", "Zalău"): ("Zilah", None),
+    ("RO", "HR", "Miercurea-Ciuc"): ("Csíkszereda", None),
+    ("RO", "HR", "Odorheiu Secuiesc"): ("Székelyudvarhely", "Oderhellen"),
+    ("RO", "MS", "Reghin"): ("Szászrégen", "Sächsisch-Regen"),
+    ("RO", "HR", "Căpâlniţa"): ("Kápolnásfalu", ""),
+    # The gazetteer gives these only without their accents or with a misplaced one.
+    ("RO", "HR", "Sânmartin"): ("Csíkszentmárton", None),
+    ("RO", "HR", "Suseni"): ("Gyergyóújfalu", None),
+    ("RO", "HR", "Feliceni"): ("Felsőboldogfalva", None),
+    ("RO", "CV", "Doboșeni"): ("Székelyszáldobos", None),
+    ("RO", "AB", "Valea Lungă Alba Romania"): ("Hosszúaszó", None),
+    ("RO", "HR", "Sâncrăieni"): ("Csíkszentkirály", None),
+    ("RO", "HR", "Secuieni"): ("Újszékely", None),
+    ("RO", "HR", "Plăieșii de Sus"): ("Kászonfeltíz", None),
+    ("RO", "MS", "Ungheni"): ("Nyárádtő", None),
+    ("RO", "MS", "Eremitu"): ("Nyárádremete", None),
+    ("RO", "BH", "Sânnicolau de Munte"): ("Hegyközszentmiklós", None),
+    # Letters mistyped in the gazetteer.
+    ("RO", "CV", "Sânzieni"): ("Kézdiszentlélek", None),
+    ("RO", "CV", "Sântionlunca"): ("Szentivánlaborfalva", None),
+    ("RO", "MS", "Șilea Nirajului"): ("Nyárádselye", None),
+    ("RO", "HR", "Bodogaia"): ("Alsóboldogfalva", None),
+    ("RO", "HR", "Măgheruș"): ("Magyaros", None),
+    # Garbled or split in the gazetteer; cleared where the right name is not certain.
+    ("RO", "BV", "Teliu"): ("Keresztvár", "Kreuzburg"),
+    ("RO", "MS", "Solovăstru"): ("Görgényoroszfalu", None),
+    ("RO", "HR", "Subcetate"): ("Gyergyóvárhegy", None),
+    ("RO", "AR", "Peregu Mare"): ("Nagypereg", None),
+    ("RO", "BN", "Mocod"): ("Szamosmakód", None),
+    ("RO", "TM", "Lugoj"): ("Lugos", "Lugosch"),
+    ("RO", "HR", "Sântimbru"): ("", None),
+    ("RO", "MS", "Lunca Mureșului"): ("", None),
+    ("RO", "TM", "Românești"): ("", None),
+    ("SK", "BL", "Bratislava"): ("Pozsony", None),
+    ("SK", "KI", "Košice"): ("Kassa", None),
+    ("SK", "NI", "Nitra"): ("Nyitra", None),
+    ("SK", "NI", "Komárno"): ("Révkomárom", None),
+    ("SK", "NI", "Nové Zámky"): ("Érsekújvár", None),
+    ("SK", "NI", "Levice"): ("Léva", None),
+    ("SK", "NI", "Šahy"): ("Ipolyság", None),
+    ("SK", "TA", "Dunajská Streda"): ("Dunaszerdahely", None),
+    ("SK", "TA", "Galanta"): ("Galánta", None),
+    ("SK", "KI", "Rožňava"): ("Rozsnyó", None),
+    ("SK", "BC", "Lučenec"): ("Losonc", None),
+    ("SK", "BC", "Rimavská Sobota"): ("Rimaszombat", None),
+}
+
+# Rows of the gazetteer that are wrong: (country, county, name[, feature]) -> None to drop the
+# row, or the fields to change. Parádsasvár is a hamlet of Parád given a city's population; Reghin-Sat is the
+# gazetteer's second entry of Reghin and holds the town's population, which the seat entry lacks;
+# Hunedoara is marked as the seat of its county, which is Deva.
+ROW_FIXES = {
+    ("HU", "HE", "Parádsasvár"): None,
+    ("RO", "MS", "Reghin-Sat"): None,
+    ("RO", "MS", "Reghin"): {"population": 35490},
+    ("RO", "HD", "Hunedoara"): {"feature": "PPLA2"},
+    ("RO", "HD", "Deva"): {"feature": "PPLA"},
+    ("SK", "NI", "Vágfüzes"): {"name": "Vrbová nad Váhom", "hu": "Vágfüzes"},
+    # A farmstead of the name (Dvor Komárno) 40 km from the town, marked as an administrative seat.
+    ("SK", "NI", "Komárno", "PPLA2"): None,
+}
+
+# The letters of each country's native alphabet; a gazetteer name with another letter (Şeíca
+# Mare) is a typing error.
+NATIVE_LETTERS = {
+    "RO": set("abcdefghijklmnopqrstuvwxyzăâîșşțţ0123456789 -'."),
+    "HU": set("abcdefghijklmnopqrstuvwxyzáéíóöőúüű0123456789 -'."),
+    "SK": set("abcdefghijklmnopqrstuvwxyzáäčďéíĺľňóôŕšťúýž0123456789 -'."),
 }
 
 MOLDOVA_DOBROGEA = {"BC", "BT", "GL", "IS", "NT", "SV", "VN", "VS", "CT", "TL"}
@@ -164,14 +259,34 @@ def variant_of(candidate, native):
     return bool(words & FOREIGN_WORDS)
 
 
-def pick_name(native, alternates, marks, letters, taken):
+# Hungarian accents that Romanian lacks: a Romanian place's alternate that differs from the
+# native name only by them (Málnás for Malnaş, Déva for Deva) is its Hungarian name.
+HU_ONLY_ACCENTS = set("áéóöőúüű")
+# The gazetteer writes some Hungarian acute accents as grave ones (Homoròdalmàs): Hungarian has
+# no grave accent. (Its ù, ô and û are too often a wrong letter altogether to be read so.)
+MISTYPED_ACCENTS = str.maketrans("àèìòÀÈÌÒ", "áéíóÁÉÍÓ")
+
+
+def accent_twin(candidate, native):
+    return (fold(candidate) == fold(native) and bool(set(candidate.lower()) & HU_ONLY_ACCENTS)
+            and not (set(native.lower()) & HU_ONLY_ACCENTS))
+
+
+def pick_name(native, alternates, marks, letters, taken, twins=False):
     """The one name of alternates that the marks identify, or '' when there is none or no
-    clear winner."""
-    excluded = {fold(native)} | {fold(t) for t in taken if t}
+    clear winner. Spellings of one name count together; an accented spelling wins over its
+    unaccented twin, and a spelling with mistyped accents gives the accents but no support.
+    With twins, an accented twin of the native name counts too."""
+    excluded = {fold(t) for t in taken if t}
     valid = [a for a in alternates if not (set(a.lower()) - letters)]
+    retyped = [a.translate(MISTYPED_ACCENTS) for a in alternates]
     groups = {}
-    for a in valid:
-        if a[0].isupper() and not a[:2].isupper() and marks(a) and fold(a) not in excluded and not variant_of(a, native):
+    for a in (r for r in retyped if not (set(r.lower()) - letters)):
+        if not (a[0].isupper() and not a[:2].isupper()) or fold(a) in excluded:
+            continue
+        if twins and accent_twin(a, native):
+            groups.setdefault(fold(a), set()).add(a)
+        elif marks(a) and fold(a) != fold(native) and not variant_of(a, native):
             groups.setdefault(fold(a), set()).add(a)
     if not groups:
         return ""
@@ -179,7 +294,11 @@ def pick_name(native, alternates, marks, letters, taken):
     best = max(support.values())
     winners = [f for f in groups if support[f] == best]
     if len(winners) != 1:
-        return ""
+        # Of tied names, the one the gazetteer also gives with its accents, if only one is.
+        accented = [f for f in winners if any(not a.isascii() for a in groups[f])]
+        if len(accented) != 1:
+            return ""
+        winners = accented
     forms = sorted(groups[winners[0]],
                    key=lambda a: (("-" in a or " " in a), -sum(not c.isascii() for c in a), a))
     return forms[0]
@@ -198,6 +317,21 @@ def with_romanian_letters(name, alternates):
     # ş and ș (cedilla and comma) are one letter in the data: keep the comma form.
     forms = {a.replace("ş", "ș").replace("ţ", "ț").replace("Ş", "Ș").replace("Ţ", "Ț") for a in forms}
     return forms.pop() if len(forms) == 1 else name
+
+
+def native_letters_only(name, alternates, letters):
+    """The name with only its alphabet's letters: an alternate that differs only in the accents
+    and uses them, or else the stray letters dropped to their base letter."""
+    if not (set(name.lower()) - letters):
+        return name
+    for a in sorted(alternates):
+        if fold(a) == fold(name) and not (set(a.lower()) - letters) and not a.isascii():
+            return a
+    def base(c):
+        if c.lower() in letters:
+            return c
+        return "".join(x for x in unicodedata.normalize("NFKD", c) if not unicodedata.combining(x))
+    return "".join(base(c) for c in name)
 
 
 def capitalised(name):
@@ -229,9 +363,14 @@ def read_settlements(cities_path):
                 continue
             iso = county[0]
             alternates = [a for a in c[3].split(",") if a and is_latin(a)]
-            native = capitalised(NAME_FIXES.get((cc, c[1]), c[1]))
+            key = (cc, iso, c[1])
+            fix = ROW_FIXES.get(key + (c[7],), ROW_FIXES.get(key, {}))
+            if fix is None:
+                continue
+            native = capitalised(fix.get("name", NAME_FIXES.get((cc, c[1]), c[1])))
             if cc == "RO":
                 native = with_romanian_letters(native, alternates)
+            native = native_letters_only(native, alternates, NATIVE_LETTERS[cc])
             hu = de = ""
             if cc in ("RO", "SK"):
                 marks = hungarian_marks
@@ -239,11 +378,17 @@ def read_settlements(cities_path):
                 # respelled, look Hungarian: only a name with Hungarian accents counts there.
                 if cc == "RO" and iso in MOLDOVA_DOBROGEA:
                     marks = lambda a: hungarian_marks(a) and any(c in "áéíóöőúüű" for c in a.lower())
-                hu = pick_name(native, alternates, marks, HU_LETTERS, [])
+                hu = pick_name(native, alternates, marks, HU_LETTERS, [],
+                               twins=(cc == "RO" and iso not in MOLDOVA_DOBROGEA))
             if cc == "RO":
                 de = pick_name(native, alternates, german_marks, DE_LETTERS, [hu])
+            table_hu, table_de = NAME_TABLE.get(key, (None, None))
+            hu = fix.get("hu", hu) if table_hu is None else table_hu
+            de = de if table_de is None else table_de
             commune = c[11] if cc == "RO" else ""
-            out.append((int(c[0]), cc, iso, commune, c[7], int(c[14] or 0), c[4], c[5], native, hu, de))
+            feature = fix.get("feature", c[7])
+            population = fix.get("population", int(c[14] or 0))
+            out.append((int(c[0]), cc, iso, commune, feature, population, c[4], c[5], native, hu, de))
     out.sort(key=lambda r: r[0])
     return [r[1:] for r in out]
 

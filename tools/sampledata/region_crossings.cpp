@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "tools/sampledata/base_roads.h"
+#include "tools/sampledata/known_crossings.h"
 #include "tools/sampledata/sample_regions.h"
 
 namespace {
@@ -42,9 +43,17 @@ void MakeCrossings(RoadNetwork& network, const RegionAt& regionAt) {
     const NetNode& a = network.Nodes[static_cast<size_t>(edge.A)];
     const NetNode& b = network.Nodes[static_cast<size_t>(edge.B)];
     if (edge.Removed || a.Region == b.Region) continue;
+    // A road over a known bridge, ferry or pass is cut there, wherever the nearest places change.
+    const bool known = a.Kind == NodeKind::Plain && KnownCrossingAt(a.Position);
+    const MapPosition border = known ? a.Position : BorderPoint(a.Position, b.Position, a.Region, regionAt);
+    // The Danube is crossed only at its bridges and ferries.
+    if (OnDanubeBorder(a.Region, b.Region, border) && !KnownCrossingNear(border)) {
+      network.Edges[e].Removed = true;
+      continue;
+    }
     candidates.push_back({static_cast<int>(e),
                           {std::min(a.Region, b.Region), std::max(a.Region, b.Region)},
-                          BorderPoint(a.Position, b.Position, a.Region, regionAt),
+                          border,
                           edge.Class,
                           network.EdgeLength(edge)});
   }
@@ -55,7 +64,16 @@ void MakeCrossings(RoadNetwork& network, const RegionAt& regionAt) {
   std::vector<bool> chosen(candidates.size(), false);
   std::map<std::pair<int, int>, std::vector<size_t>> byBorder;
   size_t count = 0;
-  // The best road of each border first, so that every pair of neighbours is joined.
+  // The best road at each known bridge, ferry and pass first, then the best road of each border,
+  // so that every pair of neighbours is joined.
+  for (const KnownCrossing& known : KnownCrossings())
+    for (size_t i = 0; i < candidates.size(); ++i)
+      if (KnownCrossingNear(candidates[i].Border) == &known) {
+        chosen[i] = true;
+        byBorder[candidates[i].Regions].push_back(i);
+        ++count;
+        break;
+      }
   for (size_t i = 0; i < candidates.size(); ++i)
     if (byBorder[candidates[i].Regions].empty()) {
       chosen[i] = true;

@@ -87,7 +87,7 @@ const std::vector<RouteCorridor> NumberedRoads = {
     {2, "RO", "DN12", {"Sfântu Gheorghe", "Miercurea-Ciuc", "Gheorgheni"}},
     {2, "RO", "DN13", {"Braşov", "Sighişoara", "Târgu-Mureş"}},
     {2, "RO", "DN14", {"Sibiu", "Mediaş", "Sighişoara"}},
-    {2, "RO", "DN15", {"Târgu-Mureş", "Reghin-Sat", "Bicaz", "Piatra Neamţ", "Bacău"}},
+    {2, "RO", "DN15", {"Târgu-Mureş", "Reghin", "Bicaz", "Piatra Neamţ", "Bacău"}},
     {2, "RO", "DN17", {"Dej", "Bistriţa", "Vatra Dornei", "Câmpulung Moldovenesc", "Suceava"}},
     {2, "RO", "DN18", {"Baia Mare", "Sighetu Marmaţiei"}},
     {2, "RO", "DN19", {"Oradea", "Carei", "Satu Mare"}},

@@ -5,6 +5,7 @@
 #include "engine/region_table.h"
 #include "tools/sampledata/base_roads.h"
 #include "tools/sampledata/gazetteer.h"
+#include "tools/sampledata/known_crossings.h"
 #include "tools/sampledata/region_crossings.h"
 #include "tools/sampledata/road_forks.h"
 #include "tools/sampledata/road_hierarchy.h"
@@ -13,8 +14,8 @@
 #include "tools/sampledata/town_streets.h"
 
 // Settlements from the extract; the local roads over them; classes and numbers; forks; town
-// roads in the large cities; the roads across region borders cut into crossings; shapes and
-// lengths; then the records of every file.
+// roads in the large cities; roads over the known bridges, ferries and passes; the roads across
+// region borders cut into crossings; shapes and lengths; then the records of every file.
 SampleDataSet BuildSampleData(const std::filesystem::path& dataDir) {
   const SettlementSet settlements = SelectSettlements(ReadGazetteerPlaces(dataDir / "settlements.tsv"),
                                                       ReadGazetteerCounties(dataDir / "counties.tsv"));
@@ -30,6 +31,7 @@ SampleDataSet BuildSampleData(const std::filesystem::path& dataDir) {
   ApplyRoadHierarchy(network, settlements, regionAt);
   AddRoadForks(network, settlements);
   AddTownStreets(network, settlements);
+  AddKnownCrossingRoads(network, settlements);
   MakeCrossings(network, regionAt);
   ShapeRoads(network);
   return AssembleDataSet(settlements, network);

@@ -135,8 +135,18 @@ SettlementSet SelectSettlements(const std::vector<GazetteerPlace>& places,
     if (places[candidates[i].Place].Feature != "PPLX") continue;
     size_t best = candidates.size();
     double bestDistance = DistrictRadius;
+    // A part named after its city ("Budapest XVII. kerület") belongs to it however far out it
+    // lies; other parts to the nearest big city within the radius.
+    const std::string& name = places[candidates[i].Place].Name;
     for (size_t c : bigCities) {
+      const std::string& city = places[candidates[c].Place].Name;
+      const bool namedAfter =
+          name.size() > city.size() && name.compare(0, city.size(), city) == 0 && name[city.size()] == ' ';
       const double d = Distance(candidates[c].Settlement.Position, candidates[i].Settlement.Position);
+      if (namedAfter) {
+        best = c;
+        break;
+      }
       if (d <= bestDistance) best = c, bestDistance = d;
     }
     if (best == candidates.size()) continue;

@@ -1,0 +1,112 @@
+// Names a reader from the region expects: the Hungarian and German names of well-known towns of
+// Transylvania and Slovakia, native names only in their alphabet's letters, and no district or
+// duplicate entry standing in for a town.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/ce_text.h"
+#include "tests/sampledata/written_set.h"
+#include "tools/sampledata/data_charset_text.h"
+#include "tools/sampledata/gazetteer.h"
+
+namespace {
+
+// The names of each settlement of a region in its languages' order, keyed by the native name
+// (several settlements may share one).
+std::multimap<std::string, std::vector<std::string>> NamesOfRegion(int region) {
+  const RegionRecords& r = WrittenSet().Regions[static_cast<size_t>(region - 1)];
+  std::map<uint16_t, std::vector<std::string>> bySettlement;
+  for (size_t k = 0; k < r.NameIndexes.size(); ++k)
+    for (const NameRecord& n : r.NameIndexes[k]) {
+      auto& names = bySettlement[n.Settlement()];
+      names.resize(r.NameIndexes.size());
+      names[k] = n.PlainName();
+    }
+  std::multimap<std::string, std::vector<std::string>> out;
+  for (auto& [s, names] : bySettlement) out.emplace(names[0], names);
+  return out;
+}
+
+TEST(LocalNames, WellKnownTownsHaveTheirHungarianAndGermanNames) {
+  struct Case {
+    int region;
+    const char *native, *hungarian, *german;  // german "" where the region has none or none is set
+  } cases[] = {
+      {1, "Cluj-Napoca", "Kolozsvár", "Klausenburg"},
+      {1, "Braşov", "Brassó", "Kronstadt"},
+      {1, "Timişoara", "Temesvár", "Temeswar"},
+      {1, "Sfântu Gheorghe", "Sepsiszentgyörgy", ""},
+      {1, "Turda", "Torda", "Thorenburg"},
+      {1, "Dej", "Dés", ""},
+      {1, "Deva", "Déva", "Diemrich"},
+      {1, "Mediaş", "Medgyes", "Mediasch"},
+      {1, "Sebeş", "Szászsebes", "Mühlbach"},
+      {1, "Sibiu", "Nagyszeben", "Hermannstadt"},
+      {1, "Reghin", "Szászrégen", "Sächsisch-Regen"},
+      {1, "Sânmartin", "Csíkszentmárton", ""},
+      {1, "Valea Lungă", "Hosszúaszó", "Langenthal"},
+      {1, "Căpâlniţa", "Kápolnásfalu", ""},
+      {6, "Komárno", "Révkomárom", ""},
+      {6, "Štúrovo", "Párkány", ""},
+      {6, "Košice", "Kassa", ""},
+      {6, "Bratislava", "Pozsony", ""},
+  };
+  std::map<int, std::multimap<std::string, std::vector<std::string>>> regions;
+  for (const Case& c : cases) {
+    auto& names = regions.try_emplace(c.region, NamesOfRegion(c.region)).first->second;
+    const std::string native = Utf8ToDataCharset(c.native);
+    auto [first, last] = names.equal_range(native);
+    bool found = false;
+    for (auto it = first; it != last && !found; ++it) {
+      const auto& n = it->second;
+      found = n.size() > 1 && n[1] == Utf8ToDataCharset(c.hungarian) &&
+              (n.size() < 3 || n[2] == Utf8ToDataCharset(c.german));
+    }
+    EXPECT_TRUE(found) << c.native << ": " << c.hungarian << " / " << c.german;
+  }
+}
+
+std::u32string Utf32(std::string_view utf8) {
+  std::u32string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    const size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? b : b & (0x7F >> length);
+    for (size_t k = 1; k < length && i + k < utf8.size(); ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+    out += c;
+    i += length;
+  }
+  return out;
+}
+
+// Romanian, Hungarian and Slovak native names use only their alphabet's letters (the gazetteer
+// has "Şeíca Mare", and a Hungarian name as a Slovak place's native name).
+TEST(LocalNames, NativeNamesUseOnlyTheirAlphabetsLetters) {
+  const std::map<std::string, std::u32string> letters = {
+      {"RO", Utf32("aăâbcdefghiîjklmnopqrsșştțţuvwxyzAĂÂBCDEFGHIÎJKLMNOPQRSȘŞTȚŢUVWXYZ")},
+      {"HU", Utf32("aábcdeéfghiíjklmnoóöőpqrstuúüűvwxyzAÁBCDEÉFGHIÍJKLMNOÓÖŐPQRSTUÚÜŰVWXYZ")},
+      {"SK", Utf32("aáäbcčdďeéfghiíjklĺľmnňoóôpqrŕsštťuúvwxyýzžAÁÄBCČDĎEÉFGHIÍJKLĹĽMNŇOÓÔPQRŔSŠTŤUÚVWXYÝZŽ")},
+  };
+  const auto places = ReadGazetteerPlaces(std::filesystem::path(ZOMA_GAZETTEER_DIR) / "settlements.tsv");
+  for (const GazetteerPlace& p : places)
+    for (char32_t c : Utf32(p.Name)) {
+      const bool letter = letters.at(p.Country).find(c) != std::u32string::npos;
+      const bool mark = c < 0x80 && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));  // digits, blanks, -.
+      EXPECT_TRUE(letter || mark) << p.Country << " " << p.Name;
+    }
+}
+
+TEST(LocalNames, NoDistrictOrDuplicateEntryStandsForATown) {
+  std::set<std::string> natives;
+  for (int region = 1; region <= RegionCount; ++region)
+    for (const auto& [native, names] : NamesOfRegion(region)) natives.insert(DosToWinText(native));
+  for (const char* absent : {"Budapest XVII. kerület", "Reghin-Sat", "Parádsasvár"})
+    EXPECT_FALSE(natives.count(DosToWinText(Utf8ToDataCharset(absent)))) << absent;
+  EXPECT_TRUE(natives.count(DosToWinText(Utf8ToDataCharset("Reghin"))));
+}
+
+}  // namespace
