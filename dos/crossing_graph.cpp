@@ -76,6 +76,9 @@ size_t LoadCrossingLinks(const DosState& state, CrossingGraph& graph) {
     for (const CrossingLink& link : file.ReadRun(first, LinkBlockRecords)) {
       const size_t a = std::min(link.CrossingA, link.CrossingB), b = std::max(link.CrossingA, link.CrossingB);
       if (a == 0 || b > graph.CrossingNodes()) continue;
+      // Through no region, or to a crossing that leads nowhere (read as damaged): no link.
+      if (link.Region < 1 || link.Region > DosRegionCount) continue;
+      if (state.CrossingTable[a].RegionA == 0 || state.CrossingTable[b].RegionA == 0) continue;
       entered += CrossingGraphAdd(graph, a, b, link.Minutes);
     }
   return entered;
@@ -143,6 +146,56 @@ size_t FindCrossingPath(const CrossingGraph& graph, uint8_t source, uint8_t targ
   return path.size();
 }
 
+size_t FindBoundedCrossingPath(const CrossingGraph& graph, uint8_t source, uint8_t target, size_t maxNodes,
+                               CrossingSearchResults& results) {
+  std::vector<uint8_t>& path = results.CrossingPath;
+  path.assign(1, target);
+  const size_t n = graph.NodeCount;
+  if (source < 1 || source > n || target < 1 || target > n || maxNodes < 1) return 1;
+  // best[h][v]: the least minutes from the source to v over at most h links.
+  const size_t maxLinks = maxNodes - 1;
+  using Row = std::array<uint16_t, MaxCrossingNodes + 1>;
+  std::vector<Row> best(maxLinks + 1);
+  best[0].fill(Unreachable);
+  best[0][source] = 0;
+  for (size_t h = 1; h <= maxLinks; ++h) {
+    best[h] = best[h - 1];
+    for (size_t u = 1; u <= n; ++u) {
+      if (best[h - 1][u] == Unreachable) continue;
+      for (size_t v = 1; v <= n; ++v) {
+        const uint16_t link = graph.Minutes[u][v];
+        if (link == Unreachable || u == v) continue;
+        const uint32_t sum = uint32_t{best[h - 1][u]} + link;
+        if (sum < best[h][v]) best[h][v] = static_cast<uint16_t>(sum);
+      }
+    }
+  }
+  results.CrossingTimes = best[maxLinks];
+  if (target == source || best[maxLinks][target] == Unreachable) return 1;
+  // Back from the target with the fewest links that keep the time: such a walk never repeats a
+  // node (a repeat would close a loop that could be left out with fewer links).
+  size_t h = maxLinks;
+  uint8_t v = target;
+  while (v != source) {
+    while (h > 0 && best[h - 1][v] == best[h][v]) --h;
+    size_t u = n;
+    for (; u >= 1; --u) {
+      const uint16_t link = graph.Minutes[u][v];
+      if (u != v && link != Unreachable && best[h - 1][u] != Unreachable &&
+          uint32_t{best[h - 1][u]} + link == best[h][v])
+        break;
+    }
+    if (u == 0) {  // cannot happen: best[h][v] came from such a link
+      path.assign(1, target);
+      return 1;
+    }
+    v = static_cast<uint8_t>(u);
+    --h;
+    path.push_back(v);
+  }
+  return path.size();
+}
+
 bool CrossBorder(const DosState& state, size_t crossing, uint8_t& region, LocalPoint& exitPoint,
                  LocalPoint& entryPoint) {
   if (crossing < 1 || crossing > HeldCrossings(state)) return false;
@@ -179,6 +232,11 @@ CrossRouteOutcome RouteAcrossRegions(DosState& state, LocalPoint startPoint, Loc
           CrossingGraphAdd(graph, k, graph.DestinationNode(), destinationToCrossing[k]);
       }
       FindCrossingPath(graph, graph.StartNode(), graph.DestinationNode(), search);
+      // The fastest chain may pass more crossings than the route tables hold: then the fastest
+      // of those that fit.
+      if (search.CrossingPath.size() > MaxCrossingPathNodes &&
+          FindBoundedCrossingPath(graph, graph.StartNode(), graph.DestinationNode(), MaxCrossingPathNodes, search) <= 1)
+        return CrossRouteOutcome::TooManyCrossings;
     }
     const std::vector<uint8_t>& path = search.CrossingPath;  // destination node first
     if (path.size() <= 1) return CrossRouteOutcome::NotFound;

@@ -41,8 +41,10 @@ CrossingGraph CrossingGraphCreate(size_t crossingCount);
 bool CrossingGraphAdd(CrossingGraph& graph, size_t a, size_t b, uint16_t minutes);
 
 // Enters the links of "koztes.dat", read in blocks of 50 records. A record naming crossing 0 or
-// one beyond the crossings (which would be the start or the destination node, or no node) is
-// left out; the number of records entered is returned. A missing file is a DosRunError.
+// one beyond the crossings (which would be the start or the destination node, or no node), a
+// record through a region outside 1..6, and one naming a crossing that leads nowhere (region 0,
+// as a damaged crossing is held) are left out; the number of records entered is returned. A
+// missing file is a DosRunError.
 size_t LoadCrossingLinks(const DosState& state, CrossingGraph& graph);
 
 // CrossingGraphCreate for CrossingCount crossings and LoadCrossingLinks.
@@ -65,6 +67,12 @@ void ComputeCrossingTimes(const CrossingGraph& graph, uint8_t source, CrossingSe
 // CrossingPath's nodes; 1 (the target alone) when the target is unreachable or is the source.
 size_t FindCrossingPath(const CrossingGraph& graph, uint8_t source, uint8_t target, CrossingSearchResults& results);
 
+// The fastest path of at most maxNodes nodes (a search bounded in links); ties as the fewest
+// links, then the higher-numbered neighbour nearer the source. CrossingTimes holds the times
+// within the bound. Returns the count of CrossingPath's nodes; 1 when no path fits the bound.
+size_t FindBoundedCrossingPath(const CrossingGraph& graph, uint8_t source, uint8_t target, size_t maxNodes,
+                               CrossingSearchResults& results);
+
 // Crossing k leads out of `region`: exitPoint := its point there, entryPoint := its point on the
 // other side, region := the other side's region (side A is tried first). False, and nothing
 // changed, when neither side is `region` or k is not a crossing of the table.
@@ -72,16 +80,18 @@ bool CrossBorder(const DosState& state, size_t crossing, uint8_t& region, LocalP
                  LocalPoint& entryPoint);
 
 enum class CrossRouteOutcome {
-  Found,     // the route tables hold the legs; CurrentRegion is the start region
-  NotFound,  // no chain of crossings joins the two points
-  Refused    // a chain the tables cannot hold (more than 5 crossings, more than 1000 route
-             // points, a path above 500 points or a region above 7100), or one that cannot be
-             // walked: a leg without a road path, or a crossing not on the region reached
+  Found,             // the route tables hold the legs; CurrentRegion is the start region
+  NotFound,          // no chain of crossings joins the two points
+  TooManyCrossings,  // chains join them, but each passes more than 5 crossings
+  Refused            // a chain the tables cannot hold (more than 1000 route points, a path above
+                     // 500 points or a region above 7100), or one that cannot be walked: a leg
+                     // without a road path, or a crossing not on the region reached
 };
 
 // The route from startPoint in StartRegion to destinationPoint in DestinationRegion (different
 // regions). Found: RoutePoints holds the legs in travel order, each from its entry point to its
-// exit point, LegCount = the crossings + 1, LegRegions and LegPointCounts by leg. Otherwise the
+// exit point, LegCount = the crossings + 1, LegRegions and LegPointCounts by leg. When the
+// fastest chain passes more than 5 crossings, the fastest of at most 5 is taken. Otherwise the
 // route tables are as they were and the caller shows that the place is not on the map. When no
 // crossing is reached from the start, or none from the destination, there is no chain and
 // "koztes.dat" is not read.

@@ -62,9 +62,14 @@ ChosenRouteOutcome ComputeChosenRoute(DosProgram& program, const FromTo& places)
     if (RouteInOneRegion(state, state.StartRegion, *start, *destination) != RegionRouteOutcome::Found)
       return notOnMap();
   } else {
-    if (RouteAcrossRegions(state, *start, *destination) != CrossRouteOutcome::Found) return notOnMap();
-    ViewNoteLine(true);
+    const CrossRouteOutcome outcome = RouteAcrossRegions(state, *start, *destination);
+    if (outcome == CrossRouteOutcome::TooManyCrossings) {
+      TooManyCrossingsMessage(state.CurrentUiLanguage, colours);
+      return ChosenRouteOutcome::AskAgain;
+    }
+    if (outcome != CrossRouteOutcome::Found) return notOnMap();
   }
+  ViewNoteLine(true);  // the wait note goes: a short route list does not cover it
 
   FitViewToRoute(state, program.View, state.Route.RoutePointCount);
   AdjustViewAspect(program.View);

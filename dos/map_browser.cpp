@@ -1,5 +1,6 @@
 #include "dos/map_browser.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -33,7 +34,7 @@ namespace {
 
 constexpr uint8_t NoKey = '#';
 constexpr uint8_t MarkerOutline = 15, MarkerFill = 12, LabelColour = 14;
-constexpr int MarkerRadius = 2, LabelHeight = 12;
+constexpr int MarkerRadius = 2;
 constexpr size_t SearchNameLength = 25;
 constexpr int SearchRow = 2;
 
@@ -73,10 +74,7 @@ class ChosenMark {
   bool Shown() const { return shown_ > 0; }
   const std::string& Name() const { return name_; }
 
-  void SetName(std::string name) {
-    name_ = std::move(name);
-    width_ = 8 * static_cast<int>(VisibleLength(name_)) + 4;
-  }
+  void SetName(std::string name) { name_ = std::move(name); }
   void ClearName() { SetName({}); }
 
   // Takes the label off the map (the saved map goes back).
@@ -98,10 +96,14 @@ class ChosenMark {
   void MarkAt(ScreenPoint at) {
     const ViewportRectangle& v = program_.View.MapViewport;
     marker_ = at;
-    boxX_ = at.X - 2;
-    boxY_ = at.Y - 2;
-    if (v.Right - at.X < width_) boxX_ = v.Right - width_;
-    saved_ = SaveScreenRect(boxX_, boxY_, boxX_ + width_, boxY_ + LabelHeight);
+    // The saved box covers the dot and the label wherever the label goes (above the dot near
+    // the bottom edge, moved left near the right edge), so that taking it off leaves nothing.
+    const LabelBounds label = PlaceLabel(at.X + 2, at.Y + 1, v.Right, v.Bottom, name_);
+    boxX_ = std::min<int>(at.X - MarkerRadius - 1, label.X1);
+    boxY_ = std::min<int>(at.Y - MarkerRadius - 1, label.Y1);
+    const int boxRight = std::max<int>(at.X + MarkerRadius + 1, label.X2);
+    const int boxBottom = std::max<int>(at.Y + MarkerRadius + 1, label.Y2);
+    saved_ = SaveScreenRect(boxX_, boxY_, boxRight, boxBottom);
     SetViewPort(0, 0, MaxX, MaxY, true);
     SetColor(MarkerOutline);
     SetFillStyle(FillStyle::Solid, MarkerFill);
@@ -115,7 +117,6 @@ class ChosenMark {
  private:
   DosProgram& program_;
   std::string name_;
-  int width_ = 4;
   int boxX_ = 0, boxY_ = 0;
   ScreenPoint marker_;
   std::optional<SavedScreenRect> saved_;
@@ -228,7 +229,7 @@ std::optional<SettlementRecord> NearestSettlement(DosProgram& program, int x, in
 }
 
 void SaveSearchPanels() {
-  const std::filesystem::path path = RunScratchDir().File(PanelScratchFile);
+  const std::filesystem::path path = ScratchFilePath(PanelScratchFile);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) throw DosRunError(DosRunErrorCode::WriteFailed, std::string(PanelScratchFile));
   std::vector<uint8_t> block;
@@ -251,7 +252,7 @@ void RestoreSearchPanels() {
   SetViewPort(0, 0, MaxX, MaxY, true);
   SetFillStyle(FillStyle::Solid, 0);
   for (const ScreenRect& r : SearchPanels) Bar(r.X1, r.Y1, r.X2, r.Y2);
-  const std::filesystem::path path = RunScratchDir().File(PanelScratchFile);
+  const std::filesystem::path path = ScratchFilePath(PanelScratchFile);
   {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DosRunError(DosRunErrorCode::FileNotFound, std::string(PanelScratchFile));
@@ -286,7 +287,12 @@ uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, 
   const KeyBar bar = routePointCount > 0 ? KeyBar::MapTab : KeyBar::Map;
   RedrawKeyBar(bar, state.CurrentUiLanguage, program.Colours.UiColours);
   ChosenMark mark(program);
-  std::optional<SettlementRecord> chosen;
+  // The chosen settlement with its region: a record number means nothing without its region.
+  struct ChosenSettlement {
+    SettlementRecord Record;
+    uint8_t Region;
+  };
+  std::optional<ChosenSettlement> chosen;
   int mouseX = 0, mouseY = 0;
 
   const auto redrawAfterZoom = [&] {
@@ -295,7 +301,9 @@ uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, 
     DrawMap(state, view, program.Colours, 0);
     if (routePointCount > 0) DrawRoute(program, routePointCount, v);
     view.CurrentPoint = kept;
-    if (mark.Shown()) {
+    // The chosen settlement's mark comes back whenever its point is in view again, also after
+    // a zoom that had taken it out.
+    if (chosen && !mark.Name().empty()) {
       const ScreenPoint at = mark.MarkerOfCurrentPoint();
       mark.Forget();
       if (InsideShrunk(v, at)) mark.MarkAt(at);
@@ -321,10 +329,10 @@ uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, 
         const PointRecord p = points.Read(found->PointIndex);
         at = {p.X, p.Y};
       }
-      state.CurrentRegion = entry.FoundRegion;
     }
     MouseHide();
     if (entry.Flag != EntryLeft && found && at.X != 0) {
+      state.CurrentRegion = entry.FoundRegion;
       if (StrictlyInside(view.WorldRect, at.X, at.Y)) {
         RestoreSearchPanels();
       } else {
@@ -334,7 +342,7 @@ uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, 
         DrawMap(state, view, program.Colours, 0);
       }
       view.CurrentPoint = at;
-      chosen = found;
+      chosen = ChosenSettlement{*found, state.CurrentRegion};
       mark.Remove();
       mark.SetName(SettlementName(state, state.CurrentRegion, *found));
       mark.MarkAt(mark.MarkerOfCurrentPoint());
@@ -356,13 +364,19 @@ uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, 
       key = ReadKey();
       if (key == 0) key = ReadKey();
     }
-    if (key == KeyByte::Tab) break;
+    if (key == KeyByte::Tab) {
+      // Back to the route list: the map beside it keeps no label of this browse.
+      MouseHide();
+      mark.Remove();
+      MouseShow();
+      break;
+    }
     if (key == ScanCode::F3 && fullMode) {
       if (LanguageDialog(program)) {
         RedrawKeyBar(bar, state.CurrentUiLanguage, program.Colours.UiColours);
         DrawMap(state, view, program.Colours, 0);
         if (mark.Shown() && mark.Saved() && chosen) {
-          mark.SetName(SettlementName(state, state.CurrentRegion, *chosen));
+          mark.SetName(SettlementName(state, chosen->Region, chosen->Record));
           mark.Discard();
           if (!mark.Name().empty()) mark.MarkAgain();
         }
@@ -372,16 +386,23 @@ uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, 
       PrinterPort& printer = DosPrinter();
       if (PrepareToPrint(program, printer)) {
         MouseHide();
-        if (fullMode)
-          PrintScreenFull(printer, v.Left, v.Top, v.Right, v.Bottom);
-        else
-          PrintScreenHalf(printer, MaxX / 2 - 3, 10, MaxX - 10, MaxY - 10);
+        RunPrint(program, [&] {
+          if (fullMode)
+            PrintScreenFull(printer, v.Left, v.Top, v.Right, v.Bottom);
+          else
+            PrintScreenHalf(printer, MaxX / 2 - 3, 10, MaxX - 10, MaxY - 10);
+        });
         MouseShow();
       }
     } else if (key == ScanCode::F1) {
       ShowHelpText(program);
     } else if (key == ScanCode::F7) {
-      if (RegionDialog(program)) {
+      if (RegionDialog(program)) {  // the map drawn again, without the route
+        if (routePointCount > 0) {
+          MouseHide();
+          DrawRoute(program, routePointCount, v);
+          MouseShow();
+        }
         mark.Discard();
         mark.Forget();
         mark.ClearName();
@@ -400,16 +421,24 @@ uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, 
         redrawAfterZoom();
       }
     } else if (key == ScanCode::F5) {
-      if (chosen) ShowInfoBox(program, v.Left, v.Top, v.Right, v.Bottom, *chosen, 2);
+      if (chosen) {
+        state.CurrentRegion = chosen->Region;
+        ShowInfoBox(program, v.Left, v.Top, v.Right, v.Bottom, chosen->Record, 2);
+      }
     } else if (key == ScanCode::F6 && fullMode) {
       nameSearch();
     }
     MoveMouseByArrowKey(key, mouseX, mouseY);
     if (first == MouseButton::Left || key == KeyByte::Space) {
+      const uint8_t regionBefore = state.CurrentRegion;
+      const WorldPoint pointBefore = view.CurrentPoint;
       if (auto found = NearestSettlement(program, mouseX, mouseY)) {
-        chosen = found;
         const ScreenPoint at = mark.MarkerOfCurrentPoint();
-        if (InsideShrunk(v, at)) {
+        if (!InsideShrunk(v, at)) {  // out of view: nothing is chosen, the last choice stays
+          state.CurrentRegion = regionBefore;
+          view.CurrentPoint = pointBefore;
+        } else {
+          chosen = ChosenSettlement{*found, state.CurrentRegion};
           MouseHide();
           mark.Remove();
           mark.SetName(SettlementName(state, state.CurrentRegion, *found));

@@ -208,13 +208,18 @@ size_t VisibleLength(std::string_view name) {
   return i;
 }
 
-void DrawLabel(int32_t x, int32_t y, int32_t right, int32_t bottom, std::string_view name) {
+LabelBounds PlaceLabel(int32_t x, int32_t y, int32_t right, int32_t bottom, std::string_view name) {
   name = name.substr(0, std::min(name.size(), MaxNameLength));
   const int32_t width = 8 * static_cast<int32_t>(VisibleLength(name));
   if (bottom - 10 < y) y -= 10;
   if (x + width > right) x = right - width;
+  return {x, y, x + width - 1, y + 7};
+}
+
+void DrawLabel(int32_t x, int32_t y, int32_t right, int32_t bottom, std::string_view name) {
+  const LabelBounds at = PlaceLabel(x, y, right, bottom, name);
   DefaultTextScope text;
-  OutTextXY(x, y, name);
+  OutTextXY(at.X1, at.Y1, name.substr(0, std::min(name.size(), MaxNameLength)));
 }
 
 uint8_t SettlementLevel(int32_t viewHeight) {

@@ -62,6 +62,12 @@ size_t VisibleLength(std::string_view name);
 // x + 8 x VisibleLength would pass it.
 void DrawLabel(int32_t x, int32_t y, int32_t right, int32_t bottom, std::string_view name);
 
+// Where DrawLabel with the same arguments puts its text: the corners of the 8-pixel-high cells.
+struct LabelBounds {
+  int32_t X1, Y1, X2, Y2;
+};
+LabelBounds PlaceLabel(int32_t x, int32_t y, int32_t right, int32_t bottom, std::string_view name);
+
 // The lowest settlement class drawn for a view of this height (MapUnits): 4 up to 7500 (and
 // above), 3 up to 3750, 2 up to 1875, 1 below 936, 0 below 234.
 uint8_t SettlementLevel(int32_t viewHeight);

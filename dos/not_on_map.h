@@ -11,6 +11,9 @@
 // colour the last drawing left. Waits for one key (both bytes of an extended key).
 void NotOnMapMessage(uint8_t uiLanguage, const UiColourTable& colours);
 
+// The same note with other lines: that the route would pass more than 5 crossings.
+void TooManyCrossingsMessage(uint8_t uiLanguage, const UiColourTable& colours);
+
 // Clears the note line and writes text there in FieldTextColour (the wait note of the route
 // computation). Leaves the note line as the viewport.
 void WriteNoteLine(std::string_view text, const UiColourTable& colours);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "dos/dos_program.h"
-#include "dos/dos_run_error.h"
 #include "dos/route_list.h"
 #include "platform/dos/console.h"
 #include "platform/dos/graphics.h"
@@ -13,7 +12,6 @@
 namespace {
 
 constexpr uint8_t Esc = 0x1B, CarriageReturn = 0x0D, FormFeed = 0x0C, Bell = 0x07;
-constexpr const char* PrinterName = "LPT1";
 
 // The notes, code page 1250 bytes, by user-interface language 1..4.
 struct PrinterNote {
@@ -30,7 +28,7 @@ constexpr std::array<PrinterNote, 4> PrinterNotes = {{
 }};
 
 void Send(PrinterPort& printer, std::span<const uint8_t> bytes) {
-  if (!printer.Write(bytes)) throw DosRunError(DosRunErrorCode::WriteFailed, PrinterName);
+  if (!printer.Write(bytes)) throw PrinterFailed();
 }
 
 void SendLineFeed(PrinterPort& printer) {
@@ -123,6 +121,16 @@ bool PrepareToPrint(const DosProgram& program, PrinterPort& printer) {
   return true;
 }
 
+bool RunPrint(const DosProgram& program, const std::function<void()>& print) {
+  try {
+    print();
+    return true;
+  } catch (const PrinterFailed&) {
+    PrinterMessage(program, true);
+    return false;
+  }
+}
+
 void PrintScreenFull(PrinterPort& printer, int32_t, int32_t y1, int32_t, int32_t y2) {
   PrintRotated(printer, 79, 0, y1, y2);
 }
@@ -150,6 +158,6 @@ void PrintRouteList(PrinterPort& printer, int entryCount, const std::function<vo
     if (k <= entryCount && sheetFlag) PrintFormFeed(printer);
     sheetFlag = !sheetFlag;
   }
-  PrintBands(printer, (MaxY - 30) / 8, (MaxY - 30) / 8 + 1, 10, MaxX / 2 - 12);
+  PrintBands(printer, (MaxY - 30) / 8, (MaxY - 30) / 8 + 1, 10, right);  // the total line, to the list's edge
   PrintFormFeed(printer);
 }

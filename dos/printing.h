@@ -6,10 +6,12 @@
 // bit image, one byte per column with the top pin in the most significant bit, then a carriage
 // return and a 24/216 inch line feed. A dot prints wherever the screen pixel is not 0.
 //
-// The readiness test is a bell; every other write that fails ends the program with the
-// run-time error WriteFailed on "LPT1".
+// The readiness test is a bell. Any other write that fails stops the print there (PrinterFailed):
+// the bands already sent are harmless, and RunPrint shows the failure note and lets the program
+// go on, so a printer that jams never costs the user the run or its settings.
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 
 #include "platform/dos/printer_port.h"
 
@@ -30,8 +32,18 @@ void PrinterMessage(const DosProgram& program, bool failed);
 // after the request for paper, i.e. when the print is to go ahead.
 bool PrepareToPrint(const DosProgram& program, PrinterPort& printer);
 
+// A printer write failed in the middle of a print.
+class PrinterFailed : public std::runtime_error {
+ public:
+  PrinterFailed() : std::runtime_error("the printer stopped taking data") {}
+};
+
+// Runs one print (calls to the Print functions below); when a write fails, the print stops, the
+// failure note is shown and false comes back.
+bool RunPrint(const DosProgram& program, const std::function<void()>& print);
+
 // The rotated hard copy of the whole screen width (screen columns 0..639); screen rows outside
-// y1..y2 print blank. x1 and x2 do not narrow the copy. No form feed.
+// y1..y2 print blank. x1 and x2 do not narrow the copy. No form feed. Throws PrinterFailed.
 void PrintScreenFull(PrinterPort& printer, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // The same for the right half of the screen (screen columns 312..631).
 void PrintScreenHalf(PrinterPort& printer, int32_t x1, int32_t y1, int32_t x2, int32_t y2);

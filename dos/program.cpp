@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <exception>
 #include <new>
 #include <ostream>
+#include <string>
 
 #include "dos/colour_tables.h"
 #include "dos/data_files_init.h"
@@ -36,14 +38,49 @@ class AttachedConsole {
   Console console_;
 };
 
-// Steps 4 to 7, with the display running.
+// The last screen of a run that a run-time error ends: the message and a request for a key, so
+// that a user who started the program without a terminal sees why it ended. The key may never
+// come (the window closed, the script used up, the display failed): the run ends all the same,
+// with the error that ended it.
+void ShowFinalMessage(const std::string& message) {
+  SetViewPort(0, 0, MaxX, MaxY, true);
+  SetBkColor(0);
+  ClearDevice();
+  SetTextStyle(TextFont::Default, 1);
+  SetColor(15);
+  OutTextXY(10, 10, message);
+  OutTextXY(10, 30, "press a key");
+  try {
+    if (ReadKey() == 0) ReadKey();
+  } catch (const std::exception&) {  // no more input, or the display failed: the error stands
+  }
+}
+
+// Steps 4 to 7, with the display running. Closing the window ends the run as Esc on the map
+// does, settings saved; a run-time error shows its message on the screen before it ends the run.
 void RunOnScreen(DosProgram& program) {
-  SetRoadColours(program.Colours, 7, 6, 9, 15, 14, 2);
-  SetUiColours(program.Colours, 8, 14, 15, 15, 15, 3, 1);
-  SetMarkColours(program.Colours, 7, 11, 12, 10, 15);
-  LoadStartupFiles(program.State);
-  ShowIntroText(program.State, program.Colours.UiColours);
-  MainProgram(program);
+  bool settingsRead = false;
+  try {
+    SetRoadColours(program.Colours, 7, 6, 9, 15, 14, 2);
+    SetUiColours(program.Colours, 8, 14, 15, 15, 15, 3, 1);
+    SetMarkColours(program.Colours, 7, 11, 12, 10, 15);
+    LoadStartupFiles(program.State);
+    settingsRead = true;
+    ShowIntroText(program.State, program.Colours.UiColours);
+    MainProgram(program);
+  } catch (const InputEndedError& e) {
+    if (e.WhyEnded() != InputEndedError::Reason::WindowClosed || !settingsRead) throw;
+    SaveLanguageRegionSettings(program.State);
+  } catch (const DosRunError& e) {
+    ShowFinalMessage(DosRunErrorMessage(e));
+    throw;
+  } catch (const std::bad_alloc&) {
+    ShowFinalMessage(DosRunErrorMessage(DosRunError(DosRunErrorCode::HeapOverflow, "memory")));
+    throw;
+  } catch (const std::exception& e) {
+    ShowFinalMessage(std::string("Internal error: ") + e.what());
+    throw;
+  }
 }
 
 }  // namespace
@@ -84,5 +121,8 @@ int RunZomados(const std::filesystem::path& dir, const DisplayStarter& startDisp
     const DosRunError e(DosRunErrorCode::HeapOverflow, "memory");
     errors << DosRunErrorMessage(e) << "\n";
     return DosRunErrorExitCode(e);
+  } catch (const std::exception& e) {
+    errors << "Internal error: " << e.what() << "\n";
+    return InternalErrorExitCode;
   }
 }

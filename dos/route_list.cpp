@@ -10,6 +10,7 @@
 #include "dos/key_bars.h"
 #include "dos/mouse.h"
 #include "dos/printing.h"
+#include "dos/road_graph.h"
 #include "dos/route_list_text.h"
 #include "dos/screen_areas.h"
 #include "dos/stand_ins.h"
@@ -182,6 +183,7 @@ void WalkRoute(DosProgram& program, uint16_t n, const ViewportRectangle& v, Rout
   std::string destinationName;
   if (list && settlement) {
     const std::string name = SettlementName(state, state.CurrentRegion, *settlement);
+    list->Entries.resize(2);
     list->Entries[1] = {StartEntryText(name, OtherNames(state, *settlement, name)), state.CurrentRegion, 1};
     list->EntryCount = 1;
     SetMapViewport(v);
@@ -248,8 +250,9 @@ void WalkRoute(DosProgram& program, uint16_t n, const ViewportRectangle& v, Rout
     if (settlement) {
       pendingMarker = current;
       const int j = list ? list->EntryCount + 1 : 0;
-      if (list && (j < MaxRouteListEntries || (k == n && j <= MaxRouteListEntries))) {
+      if (list) {
         const std::string name = SettlementName(state, state.CurrentRegion, *settlement);
+        list->Entries.resize(static_cast<size_t>(j) + 1);
         list->Entries[static_cast<size_t>(j)] = {
             RouteEntryText(name, roadNumber, entryMinutes, entryKm, OtherNames(state, *settlement, name)),
             state.CurrentRegion, k};
@@ -260,7 +263,7 @@ void WalkRoute(DosProgram& program, uint16_t n, const ViewportRectangle& v, Rout
           screen->DrawPage(j - PageRows + 1, j, 0, 0);
         else
           screen->DrawPage(1, j, -1, 0);
-      } else if (!list) {
+      } else {
         entryMinutes = entryKm = 0;
       }
     }
@@ -285,6 +288,7 @@ uint8_t ReadBrowseKey() {
 
 RoadOfStepTable MatchRouteRoads(const DosState& state) {
   RoadOfStepTable roadOfStep{};
+  std::array<uint8_t, MaxRoutePoints + 1> stepMinutes{};  // of the road chosen for each step
   const RouteTables& route = state.Route;
   size_t legFirst = 1;
   for (size_t leg = 1; leg <= route.LegCount && leg <= MaxLegs; ++leg) {
@@ -298,7 +302,12 @@ RoadOfStepTable MatchRouteRoads(const DosState& state) {
           for (size_t k = legFirst; k < legLast; ++k) {
             const LocalPoint a = route.RoutePoints[k], b = route.RoutePoints[k + 1];
             if ((r.From == a && r.To == b) || (r.From == b && r.To == a)) {
-              roadOfStep[k] = static_cast<uint16_t>(std::min<size_t>(first + i + 1, UINT16_MAX));
+              // The search travelled the fastest of parallel roads (the first of equally fast).
+              const uint8_t minutes = std::max<uint8_t>(RoadMinutes(r.Length, r.Class, state.SpeedTable), 1);
+              if (roadOfStep[k] == 0 || minutes < stepMinutes[k]) {
+                roadOfStep[k] = static_cast<uint16_t>(std::min<size_t>(first + i + 1, UINT16_MAX));
+                stepMinutes[k] = minutes;
+              }
               break;
             }
           }
@@ -456,15 +465,18 @@ int BuildRouteList(DosProgram& program, uint16_t routePointCount) {
         break;
       case ScanCode::F8:
         if (PrepareToPrint(program, DosPrinter())) {
-          PrintRouteList(DosPrinter(), a, [&](int first) { screen.DrawPrintedPage(first); });
+          RunPrint(program,
+                   [&] { PrintRouteList(DosPrinter(), a, [&](int first) { screen.DrawPrintedPage(first); }); });
           redraw();
         }
         break;
       case ScanCode::F9:
         if (PrepareToPrint(program, DosPrinter())) {
           const ViewportRectangle& v = program.View.MapViewport;
-          PrintScreenHalf(DosPrinter(), v.Left, v.Top, v.Right, v.Bottom);
-          PrintFormFeed(DosPrinter());
+          RunPrint(program, [&] {
+            PrintScreenHalf(DosPrinter(), v.Left, v.Top, v.Right, v.Bottom);
+            PrintFormFeed(DosPrinter());
+          });
         }
         break;
       case KeyByte::Tab: {

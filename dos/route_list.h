@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dos/map_drawing.h"
 #include "dos/route_tables.h"
@@ -20,7 +21,6 @@
 struct DosProgram;
 struct DosState;
 
-inline constexpr int MaxRouteListEntries = 100;
 inline constexpr int RouteListRowHeight = 40;
 inline constexpr int PageRows = (MaxY - 110) / RouteListRowHeight;  // 9 on the 480-line screen
 
@@ -34,11 +34,10 @@ struct RouteListEntry {
   uint16_t RoutePoint = 0;  // its index in RoutePoints (1 for the start)
 };
 
-// The list of the current route, entries 1..EntryCount (entry 0 unused). When a route passes
-// more than 100 settlements, the ones after the 99th are not listed (their time and distance go
-// to the next listed entry), so that the destination is always the last entry.
+// The list of the current route, entries 1..EntryCount (entry 0 unused): every settlement the
+// route passes, the destination last (at most one per route point, so at most 1000).
 struct RouteList {
-  std::array<RouteListEntry, MaxRouteListEntries + 1> Entries;
+  std::vector<RouteListEntry> Entries = std::vector<RouteListEntry>(1);
   int EntryCount = 0;
   double TotalMinutes = 0, TotalKm = 0;
 };
@@ -46,7 +45,8 @@ struct RouteList {
 // RoadOfStep[k], k = 1..RoutePointCount - 1: the 1-based record number, in the road file of the
 // leg's region, of the road joining RoutePoints[k] and RoutePoints[k + 1]; 0 for a step that
 // crosses into the next leg or that no road of the file joins. The road file is read in blocks
-// of 500 records; of several roads joining the same two points the later one wins.
+// of 500 records; of several roads joining the same two points the one the search travels
+// wins: the fewest whole minutes (RoadMinutes), the earlier in the file of equally fast ones.
 using RoadOfStepTable = std::array<uint16_t, MaxRoutePoints + 1>;
 RoadOfStepTable MatchRouteRoads(const DosState& state);
 

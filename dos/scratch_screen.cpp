@@ -31,6 +31,14 @@ void WriteBlock(std::ofstream& out, const std::vector<uint8_t>& block, std::stri
 
 }  // namespace
 
+std::filesystem::path ScratchFilePath(std::string_view scratchName) {
+  try {
+    return RunScratchDir().File(scratchName);
+  } catch (const std::system_error&) {
+    Fail(DosRunErrorCode::WriteFailed, scratchName);
+  }
+}
+
 SavedPixel SavedPixel::Decode(std::span<const uint8_t, Size> b) {
   return {static_cast<uint16_t>(b[0] | b[1] << 8), static_cast<uint16_t>(b[2] | b[3] << 8), b[4]};
 }
@@ -41,7 +49,7 @@ std::array<uint8_t, SavedPixel::Size> SavedPixel::Encode() const {
 }
 
 void SaveRectToScratch(std::string_view scratchName, int x1, int y1, int x2, int y2, size_t blockRecords) {
-  const std::filesystem::path path = RunScratchDir().File(scratchName);
+  const std::filesystem::path path = ScratchFilePath(scratchName);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) Fail(DosRunErrorCode::WriteFailed, scratchName);
   const size_t block = std::max<size_t>(blockRecords, 1);
@@ -66,7 +74,7 @@ void SaveRectToScratch(std::string_view scratchName, int x1, int y1, int x2, int
 }
 
 void RestoreRectFromScratch(std::string_view scratchName, int x1, int y1, int x2, int y2, size_t blockRecords) {
-  const std::filesystem::path path = RunScratchDir().File(scratchName);
+  const std::filesystem::path path = ScratchFilePath(scratchName);
   SetViewPort(0, 0, MaxX, MaxY, true);
   const ClippedRect r = Clip(x1, y1, x2, y2);
   for (int y = r.Y1; y <= r.Y2; ++y)
@@ -93,7 +101,7 @@ void RestoreRectFromScratch(std::string_view scratchName, int x1, int y1, int x2
 }
 
 std::vector<SavedPixel> ReadScratchRecords(std::string_view scratchName) {
-  std::ifstream in(RunScratchDir().File(scratchName), std::ios::binary);
+  std::ifstream in(ScratchFilePath(scratchName), std::ios::binary);
   if (!in) Fail(DosRunErrorCode::FileNotFound, scratchName);
   std::vector<SavedPixel> records;
   std::array<uint8_t, SavedPixel::Size> b{};

@@ -31,6 +31,10 @@ inline constexpr std::string_view PanelScratchFile = "temp2.hlp";
 inline constexpr size_t HelpBlockRecords = 1000;  // records written at a time
 inline constexpr size_t PanelBlockRecords = 200;
 
+// The path of a scratch file in the run's scratch directory. When no scratch directory can be
+// made, the file cannot be created: the DosRunError WriteFailed naming the file.
+std::filesystem::path ScratchFilePath(std::string_view scratchName);
+
 // Writes the pixels of (x1, y1)-(x2, y2) (absolute, corners included, clipped to the screen)
 // that are not 0 into the scratch file of that plain name, blockRecords records a write; an
 // existing file is replaced. Failing to create or write it is a DosRunError WriteFailed.

@@ -20,7 +20,8 @@ inline constexpr ScreenRect ListBoxRect{30, 100, MaxX / 2 - 100, 268};  // 15 na
 inline constexpr ScreenRect StatusLineRect{10, 55, MaxX / 2 - 40, 70};  // region of the first name
 inline constexpr ScreenRect AccentKeyboardRect{320, 20, 620, 84};
 inline constexpr ScreenRect RouteListRect{10, 56, MaxX / 2 - 5, MaxY - 35};
-inline constexpr ScreenRect NoteLineRect{20, 100, 230, 115};  // the not-on-map and wait notes
+// The not-on-map and wait notes: two lines of 8 x 8 letters 10 rows apart, up to 29 letters.
+inline constexpr ScreenRect NoteLineRect{20, 100, 20 + 29 * 8 - 1, 100 + 10 + 8 - 1};
 // Entry k (from 1) of a route-list page, 40 pixels apart.
 constexpr ScreenRect RouteEntryRect(int k) { return {10, 58 + 40 * (k - 1), MaxX / 2 - 5, 92 + 40 * (k - 1)}; }
 // Row 1 is the upper entry line; any other row number selects the second.

@@ -46,6 +46,20 @@ std::array<uint8_t, 1 + DosRegionCount> FormatLanguageRegionSettings(const DosSt
   return characters;
 }
 
+namespace {
+
+// A damaged crossing (a side outside regions 1..6 or without a point) keeps its number, which
+// "koztes.dat" refers to, but leads nowhere: both sides in region 0, which no route reaches.
+CrossingRecord UsableCrossing(const CrossingRecord& record) {
+  const auto inRange = [](uint8_t region) { return region >= 1 && region <= DosRegionCount; };
+  if (inRange(record.RegionA) && inRange(record.RegionB) && record.PointA != 0 && record.PointB != 0) return record;
+  CrossingRecord inert = record;
+  inert.RegionA = inert.RegionB = 0;
+  return inert;
+}
+
+}  // namespace
+
 void LoadStartupFiles(DosState& state) {
   ApplyLanguageRegionSettings(state, ReadSettingsCharacters(state.Dir));
 
@@ -62,7 +76,7 @@ void LoadStartupFiles(DosState& state) {
   state.CrossingCount = 0;
   if (crossingCount > 0) {
     const auto records = crossings.ReadRun(0, crossingCount);
-    for (size_t k = 0; k < records.size(); ++k) state.CrossingTable[k + 1] = records[k];
+    for (size_t k = 0; k < records.size(); ++k) state.CrossingTable[k + 1] = UsableCrossing(records[k]);
   }
   state.CrossingCount = static_cast<uint16_t>(crossingCount);
 }

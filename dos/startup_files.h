@@ -5,7 +5,8 @@
 //   "mind.bet"    the master letter-start table, words 0..99 into MasterLetterStarts[1..100]
 //   "atkelok.dat" the crossings, records 0..79 into CrossingTable[1..80]
 // A missing file is a DosRunError FileNotFound. What does not fit the tables is left out: a
-// "zoma3.ini" beyond 7 characters, "mind.bet" words beyond 100, crossings beyond 80.
+// "zoma3.ini" beyond 7 characters, "mind.bet" words beyond 100, crossings beyond 80. A crossing
+// naming a region outside 1..6 or point 0 is held with both regions 0, so that no route uses it.
 #include <cstdint>
 #include <span>
 

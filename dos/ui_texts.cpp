@@ -27,5 +27,13 @@ const ByUiLanguage<std::array<std::string_view, 2>> NotOnMapLines = {{
      "na mape"},
 }};
 
+const ByUiLanguage<std::array<std::string_view, 2>> TooManyCrossingsLines = {{
+    {},
+    {"Prea multe puncte de", " trecere a frontierei"},
+    {"Az \xA0tkel\x82sek sz\xA0ma", " nagyobb, mint 5"},
+    {"Mehr als 5 Grenzstellen", " auf dem Weg"},
+    {"Viac ako 5 hranicnych", " priechodov na ceste"},
+}};
+
 const ByUiLanguage<std::string_view> WaitNote = {"", "Rog asteptati !", "K\x82rem v\xA0rjon !", "Bitte warten !",
                                                  "Prosim po\xB5kajte "};

@@ -26,6 +26,10 @@ extern const ByUiLanguage<LanguageNames> LanguageNameTable;
 // The note that a chosen place is not on the map in use, two lines.
 extern const ByUiLanguage<std::array<std::string_view, 2>> NotOnMapLines;
 
+// The note that the places are joined only by chains of more than 5 border crossings, more than
+// a route holds, two lines of at most 26 characters.
+extern const ByUiLanguage<std::array<std::string_view, 2>> TooManyCrossingsLines;
+
 // Shown while a route is computed or the help window saves the screen.
 extern const ByUiLanguage<std::string_view> WaitNote;
 

@@ -21,6 +21,12 @@ cp tests/fuzz/corpus/* "$corpus"/
 mkdir -p build/fuzz/artifacts
 build/fuzz/bin/load_regions_fuzz -max_total_time=60 -max_len=16384 -timeout=10 -print_final_stats=1 \
   -artifact_prefix=build/fuzz/artifacts/ "$corpus"
+# ZOMADOS' crossing files with a route across regions, for 30 s from an empty corpus (crossing
+# records are 7 bytes and links 5: the fuzzer finds their shapes by itself).
+crossing_corpus=$(mktemp -d)
+trap 'rm -rf "$corpus" "$crossing_corpus"' EXIT
+build/fuzz/bin/dos_crossings_fuzz -max_total_time=30 -max_len=2048 -timeout=10 -print_final_stats=1 \
+  -artifact_prefix=build/fuzz/artifacts/ "$crossing_corpus"
 
 # ZOMA's users have a decimal comma: every test runs under the C locale and again under
 # Hungarian, compiled here into the build tree so no system locale needs to be set up.

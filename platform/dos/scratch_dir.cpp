@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -20,11 +21,28 @@ std::filesystem::path MakePrivateDir(const std::filesystem::path& parent) {
 
 }  // namespace
 
-ScratchDir::ScratchDir() {
+namespace {
+
+std::vector<std::filesystem::path> DefaultParents() {
+  std::vector<std::filesystem::path> parents;
   const char* tmpdir = std::getenv("TMPDIR");
-  if (tmpdir && *tmpdir == '/') path_ = MakePrivateDir(tmpdir);
-  if (path_.empty()) path_ = MakePrivateDir("/tmp");
-  if (path_.empty()) throw std::system_error(errno, std::generic_category(), "cannot make the scratch directory");
+  if (tmpdir && *tmpdir == '/') parents.emplace_back(tmpdir);
+  parents.emplace_back("/tmp");
+  return parents;
+}
+
+}  // namespace
+
+ScratchDir::ScratchDir() : ScratchDir(DefaultParents()) {}
+
+ScratchDir::ScratchDir(const std::vector<std::filesystem::path>& parents) {
+  int error = ENOENT;
+  for (const auto& parent : parents) {
+    path_ = MakePrivateDir(parent);
+    if (!path_.empty()) return;
+    error = errno;
+  }
+  throw std::system_error(error, std::generic_category(), "cannot make the scratch directory");
 }
 
 ScratchDir::~ScratchDir() {
@@ -39,6 +57,7 @@ std::filesystem::path ScratchDir::File(std::string_view name) const {
 }
 
 ScratchDir& RunScratchDir() {
-  static ScratchDir dir;
-  return dir;
+  static std::optional<ScratchDir> dir;
+  if (!dir) dir.emplace();
+  return *dir;
 }

@@ -4,11 +4,16 @@
 // no other program, nor a second copy of this one, can read, clobber or redirect the files.
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 class ScratchDir {
  public:
-  // Throws std::system_error when no directory can be made.
+  // Under $TMPDIR (when absolute) or else /tmp. Throws std::system_error when no directory can
+  // be made.
   ScratchDir();
+  // Under the first of the parent directories where one can be made; std::system_error when
+  // none takes it.
+  explicit ScratchDir(const std::vector<std::filesystem::path>& parents);
   ~ScratchDir();
   ScratchDir(const ScratchDir&) = delete;
   ScratchDir& operator=(const ScratchDir&) = delete;
@@ -22,5 +27,6 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-// The run's scratch directory: made at the first call, removed at exit.
+// The run's scratch directory: made at the first call, removed at exit. When it cannot be made
+// the call throws std::system_error and the next call tries again.
 ScratchDir& RunScratchDir();

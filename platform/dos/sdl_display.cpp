@@ -38,9 +38,19 @@ uint16_t ButtonBit(uint8_t sdlButton) {
 
 }  // namespace
 
-SdlDisplay::SdlDisplay(int scale, bool fullScreen)
+bool ShowsAWindow(std::string_view videoDriver) {
+  return !videoDriver.empty() && videoDriver != "offscreen" && videoDriver != "dummy";
+}
+
+SdlDisplay::SdlDisplay(int scale, bool fullScreen, bool visibleOnly)
     : window_(std::make_unique<Window>()), rgb_(static_cast<size_t>(ScreenWidth) * ScreenHeight) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("SDL cannot start its video");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (visibleOnly && !ShowsAWindow(driver ? driver : "")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error(std::string("no display (SDL's video driver \"") + (driver ? driver : "") +
+                             "\" shows no window)");
+  }
   scale = std::clamp(scale, 1, 8);
   Window& w = *window_;
   w.FullScreen = fullScreen;

@@ -6,14 +6,21 @@
 // drives the mouse driver. Closing the window ends the run (InputEndedError).
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos/display.h"
 
+// SDL's video drivers "offscreen" and "dummy" draw into memory only; every other named one shows
+// a window.
+bool ShowsAWindow(std::string_view videoDriver);
+
 class SdlDisplay : public Display {
  public:
-  // Throws std::runtime_error when SDL cannot open the window.
-  explicit SdlDisplay(int scale = 2, bool fullScreen = false);
+  // Throws std::runtime_error when SDL cannot open the window, and with visibleOnly also when
+  // SDL's video driver shows none (ShowsAWindow): without any display SDL falls back to an
+  // invisible one, where a user's run would go on unseen.
+  explicit SdlDisplay(int scale = 2, bool fullScreen = false, bool visibleOnly = false);
   ~SdlDisplay() override;
   SdlDisplay(const SdlDisplay&) = delete;
   SdlDisplay& operator=(const SdlDisplay&) = delete;

@@ -28,5 +28,5 @@ std::unique_ptr<Display> MakeRunDisplay() {
     const int value = std::atoi(text->c_str());
     if (value >= 1 && value <= 8) scale = value;
   }
-  return std::make_unique<SdlDisplay>(scale, Setting("ZOMADOS_FULLSCREEN") == "1");
+  return std::make_unique<SdlDisplay>(scale, Setting("ZOMADOS_FULLSCREEN") == "1", true);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/startup_files.h"
 #include "engine/datafiles/crossing_link_record.h"
 #include "tests/dos/dos_fixture.h"
 
@@ -139,33 +140,100 @@ TEST(RouteAcrossRegions, NoCrossingReachedNeedsNoLinksFile) {
   EXPECT_THROW(f.Route(2, 1, 4, 3), DosRunError) << "a chain is looked for: the missing file stops the program";
 }
 
-TEST(RouteAcrossRegions, AChainOfMoreThanFiveCrossingsIsRefused) {
-  // Region 2's start 1 reaches only crossing 1 (at 2:2), region 3's destination 8 only crossing
-  // 6 (at 3:7); the links join crossing k to k + 1.
-  DosFixture f;
-  f.WriteRoads(2, 7, {RoadOfMinutes(1, 2, 1)});
-  f.WriteRoads(3, 8, {RoadOfMinutes(7, 8, 1)});
-  std::vector<CrossingLink> links;
-  for (uint8_t k = 1; k <= 6; ++k) {
-    f.State.CrossingTable[k] = {2, 3, static_cast<LocalPoint>(k + 1), static_cast<LocalPoint>(k + 1), 2};
-    if (k < 6) links.push_back({3, k, static_cast<uint8_t>(k + 1), 1});
+TEST(RouteAcrossRegions, AFastestChainOfMoreThanFiveCrossingsGivesWayToTheFastestOfFive) {
+  // Region 2's start 1 reaches crossing 1 (at 2:2) in a minute, region 3's destination 8
+  // crossing 6 (at 3:7); the links join crossing k to k + 1 in a minute each: 7 minutes over 6
+  // crossings, more than a route holds. Crossing 7 (2:9 to 3:9) takes 100 minutes, alone.
+  for (const bool withSeventh : {false, true}) {
+    SCOPED_TRACE(withSeventh ? "crossing 7 too" : "only the long chain");
+    DosFixture f;
+    f.WriteRoads(2, 9, {RoadOfMinutes(1, 2, 1), RoadOfMinutes(1, 9, 50)});
+    f.WriteRoads(3, 9, {RoadOfMinutes(7, 8, 1), RoadOfMinutes(9, 8, 50)});
+    std::vector<CrossingLink> links;
+    for (uint8_t k = 1; k <= 6; ++k) {
+      f.State.CrossingTable[k] = {2, 3, static_cast<LocalPoint>(k + 1), static_cast<LocalPoint>(k + 1), 2};
+      if (k < 6) links.push_back({3, k, static_cast<uint8_t>(k + 1), 1});
+    }
+    f.State.CrossingTable[7] = {withSeventh ? uint8_t{2} : uint8_t{0}, 3, 9, 9, 2};
+    f.State.CrossingCount = 7;
+    WriteRecordFile(f.Dir.Path(), CrossingLinkFile, links);
+    f.State.StartRegion = 2;
+    f.State.DestinationRegion = 3;
+    if (!withSeventh) {
+      EXPECT_EQ(RouteAcrossRegions(f.State, 1, 8), CrossRouteOutcome::TooManyCrossings);
+      EXPECT_EQ(f.State.Route.LegCount, 0);
+      continue;
+    }
+    ASSERT_EQ(RouteAcrossRegions(f.State, 1, 8), CrossRouteOutcome::Found);
+    EXPECT_EQ(f.State.Route.LegCount, 2);
+    const RouteTables& r = f.State.Route;
+    EXPECT_EQ(std::vector<LocalPoint>(r.RoutePoints.begin() + 1, r.RoutePoints.begin() + 1 + r.RoutePointCount),
+              (std::vector<LocalPoint>{1, 9, 9, 8}));
   }
-  f.State.CrossingCount = 6;
-  WriteRecordFile(f.Dir.Path(), CrossingLinkFile, links);
-  f.State.StartRegion = 2;
-  f.State.DestinationRegion = 3;
-  EXPECT_EQ(RouteAcrossRegions(f.State, 1, 8), CrossRouteOutcome::Refused);
-  EXPECT_EQ(f.State.Route.LegCount, 0);
+}
+
+TEST(FindBoundedCrossingPath, TheFastestPathWithinTheBoundOfNodes) {
+  // Nodes 1..5 in a row of 1-minute links, and 1 - 5 directly in 10 minutes.
+  CrossingGraph graph = CrossingGraphCreate(3);
+  for (size_t k = 1; k < 5; ++k) CrossingGraphAdd(graph, k, k + 1, 1);
+  CrossingGraphAdd(graph, 1, 5, 10);
+  struct Case {
+    size_t MaxNodes;
+    std::vector<uint8_t> Path;  // target first
+  };
+  const Case cases[] = {{5, {5, 4, 3, 2, 1}}, {4, {5, 1}}, {2, {5, 1}}, {1, {5}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.MaxNodes);
+    CrossingSearchResults results;
+    EXPECT_EQ(FindBoundedCrossingPath(graph, 1, 5, c.MaxNodes, results), c.Path.size());
+    EXPECT_EQ(results.CrossingPath, c.Path);
+  }
+}
+
+TEST(RouteAcrossRegions, CrossingsNamingNoRegionAreReadAsLeadingNowhere) {
+  // As read from "atkelok.dat": crossing 2 leads from 2:2 into region 7, crossing 4 from there
+  // into 3:2, joined through region 7 in a minute; crossing 5 leads into region 0. Held as they
+  // are, the fastest chain would be 2, 4 (11 minutes) and its leg in region 7 would read a
+  // region that does not exist. The route takes crossing 1 instead.
+  struct Case {
+    const char* Name;
+    CrossingRecord Second, Fourth;
+  };
+  const Case cases[] = {
+      {"region 7", {2, 7, 2, 3, 2}, {7, 3, 5, 2, 2}},
+      {"region 0", {2, 0, 2, 3, 2}, {0, 3, 5, 2, 2}},
+      {"region 255 and point 0", {2, 255, 2, 3, 2}, {3, 3, 0, 2, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ThreeRegions f;
+    const std::vector<CrossingRecord> crossings = {
+        f.State.CrossingTable[1], c.Second, f.State.CrossingTable[3], c.Fourth, {2, 0, 1, 1, 2}};
+    WriteRecordFile(f.Dir.Path(), CrossingFile, crossings);
+    f.WriteText(LanguageRegionSettingsFile, "2111111");
+    f.WriteText(MasterLetterStartFile, "");
+    f.Links = {{3, 1, 2, 10}, {7, 2, 4, 1}, {0, 5, 4, 1}};
+    f.WriteLinks();
+    LoadStartupFiles(f.State);
+    ASSERT_EQ(f.State.CrossingCount, 5);
+    EXPECT_EQ(f.State.CrossingTable[2].RegionA, 0);
+    EXPECT_EQ(f.State.CrossingTable[1], crossings[0]);
+    ASSERT_EQ(f.Route(2, 1, 3, 2), CrossRouteOutcome::Found);
+    EXPECT_EQ(f.RoutePoints(), (std::vector<LocalPoint>{1, 2, 3, 4, 1, 2}));
+  }
 }
 
 TEST(CrossingLinks, BadRecordsAreLeftOutAndAPairKeepsItsSmallerTime) {
   ThreeRegions f;
   // With 3 crossings, nodes 4 and 5 are the start and the destination: a record naming them
   // would join a crossing to the start for nothing.
-  f.Links = {{2, 1, 2, 20}, {3, 2, 1, 10}, {3, 0, 2, 1}, {3, 4, 1, 0}, {3, 5, 2, 0}, {3, 200, 1, 0}, {3, 3, 3, 4}};
+  f.Links = {{2, 1, 2, 20},  {3, 2, 1, 10}, {3, 0, 2, 1}, {3, 4, 1, 0}, {3, 5, 2, 0},
+             {3, 200, 1, 0}, {3, 3, 3, 4},  {7, 1, 3, 1}, {0, 1, 3, 1}, {255, 3, 2, 1}};  // through no region
   f.WriteLinks();
   CrossingGraph graph = BuildCrossingGraph(f.State);
   EXPECT_EQ(graph.NodeCount, 5);
+  EXPECT_EQ(graph.Minutes[1][3], Unreachable);
+  EXPECT_EQ(graph.Minutes[2][3], Unreachable);
   EXPECT_EQ(graph.Minutes[1][2], 10);
   EXPECT_EQ(graph.Minutes[2][1], 10);
   for (size_t node = 1; node <= 5; ++node) {

@@ -98,6 +98,9 @@ TEST_F(ChosenRouteTest, ARouteInsideOneRegionFillsTheRouteTablesAndFitsTheMap) {
   EXPECT_EQ(std::vector<LocalPoint>(route.RoutePoints.begin() + 1, route.RoutePoints.begin() + 4),
             (std::vector<LocalPoint>{3, 2, 1}));  // from Bak through the plain point to Abda
   EXPECT_EQ(Program.State.CurrentRegion, 2);
+  EXPECT_EQ(CountIn(Screen(), 0, NoteLineRect.X1, NoteLineRect.Y1, NoteLineRect.X2, NoteLineRect.Y2),
+            (NoteLineRect.X2 - NoteLineRect.X1 + 1) * (NoteLineRect.Y2 - NoteLineRect.Y1 + 1))
+      << "the wait note is left over the route list";
   const WorldRectangle& w = Program.View.WorldRect;
   EXPECT_LE(w.X1, 1000 - 40);
   EXPECT_GE(w.X2, 2000 + 40);

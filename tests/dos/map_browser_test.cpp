@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "dos/main_loop.h"
 #include "dos/map_drawing.h"
 #include "dos/screen_areas.h"
+#include "engine/datafiles/record_file.h"
 #include "platform/dos/graphics.h"
 #include "tests/dos/name_fixture.h"
 #include "tests/dos/screen_fixture.h"
@@ -152,6 +154,17 @@ TEST_F(MapBrowserTest, SpaceAndAClickChooseTheNearestSettlement) {
   EXPECT_EQ(Program().View.CurrentPoint, (WorldPoint{})) << "nothing within 5000 units: nothing chosen";
 }
 
+TEST_F(MapBrowserTest, ASettlementOutOfViewIsNeverChosen) {
+  // Zoomed in so that (300, 300) lies just below the view: Space near the lower edge would find
+  // it nearest; the earlier choice (200, 200), its region and its dot stay.
+  Program().View.WorldRect = {150, 150, 330, 280};
+  DrawMap(Program().State, Program().View, Program().Colours, 0);
+  const std::string script = MoveTo(210, 190) + "key Space\n" + MoveTo(325, 275) + "key Space\nkey Enter";
+  Browse(script);
+  EXPECT_EQ(Program().View.CurrentPoint, (WorldPoint{200, 200}));
+  EXPECT_EQ(Program().State.CurrentRegion, 2);
+}
+
 TEST_F(MapBrowserTest, TheNameSearchMovesTheViewToThePlace) {
   // Zoomed in far from Cece, the search pops back to a view that shows it.
   Browse(MoveTo(9000, 6000) + "byte 0x2B\nkey F6\ntype ce\nkey Enter\nkey Esc");
@@ -160,6 +173,48 @@ TEST_F(MapBrowserTest, TheNameSearchMovesTheViewToThePlace) {
   EXPECT_EQ(Program().View.CurrentPoint, (WorldPoint{400, 400}));
   EXPECT_EQ(Program().State.CurrentRegion, 2);
   EXPECT_GT(CountIn(Screen(), 12, 0, 0, MaxX, MaxY), 0) << "the chosen settlement's dot";
+}
+
+TEST_F(MapBrowserTest, APlaceWithoutAPointKeepsTheChosenSettlementWithItsRegion) {
+  // Ajka (region 3) points beyond its region's point file: the search finds it but cannot show
+  // it. Cece (region 2) stays chosen, and F5 reads it from region 2's files.
+  DosState& state = Program().State;
+  const std::filesystem::path settlementFile = Names.Files.Dir / state.RegionDescriptor[3].SettlementFile;
+  std::vector<SettlementRecord> settlements =
+      ReadRecordFile<SettlementRecord>(Names.Files.Dir.Path(), state.RegionDescriptor[3].SettlementFile);
+  settlements[static_cast<size_t>(Names.Place("Ajka").second)].PointIndex = 999;
+  WriteRecordFile(Names.Files.Dir.Path(), state.RegionDescriptor[3].SettlementFile, settlements);
+  ASSERT_TRUE(std::filesystem::exists(settlementFile));
+  Browse(MoveTo(410, 390) + "key Space\nkey F6\ntype aj\nkey Enter\nwait\nkey F5\nkey Esc\nwait\nkey Esc");
+  EXPECT_EQ(state.CurrentRegion, 2);
+  EXPECT_EQ(Program().View.CurrentPoint, (WorldPoint{400, 400}));
+}
+
+TEST_F(MapBrowserTest, TheChosenSettlementsMarkComesBackWhenAZoomOutShowsItAgain) {
+  // Cece (400, 400) chosen, a zoom in far from it, and back out.
+  Browse(MoveTo(410, 390) + "key Space\n" + MoveTo(9000, 6000) +
+         "byte 0x2B\nwait\ndump in.png\nbyte 0x2D\nwait\ndump out.png\nkey Esc");
+  ASSERT_EQ(Played().Dumps().size(), 2u);
+  EXPECT_EQ(CountIn(Played().Dumps()[0].Pixels, 12, 0, 0, MaxX, MaxY), 0) << "out of view: no dot";
+  EXPECT_GT(CountIn(Played().Dumps()[1].Pixels, 12, 0, 0, MaxX, MaxY), 0) << "the chosen settlement's dot";
+}
+
+TEST_F(MapBrowserTest, ALabelAboveItsDotNearTheBottomGoesWithTheNextChoice) {
+  // Abony (200, 200) lies 7 pixels above the map's bottom edge: its label goes above the dot.
+  Program().View.WorldRect = {0, 0, 1500, 203};
+  DrawMap(Program().State, Program().View, Program().Colours, 0);
+  const Framebuffer before = Screen();
+  const ScreenPoint abony = WorldToScreen(200, 200, Program().View.WorldRect, Program().View.MapViewport);
+  ASSERT_GT(abony.Y + 1, Program().View.MapViewport.Bottom - 10);
+  Browse(MoveTo(205, 200) + "key Space\nwait\ndump abony.png\n" + MoveTo(100, 100) + "key Space\nwait\nkey Esc");
+  int drawn = 0, left = 0;
+  for (int y = abony.Y - 12; y <= abony.Y + 4; ++y)
+    for (int x = abony.X - 4; x <= abony.X + 60; ++x) {
+      drawn += Played().Dumps().at(0).Pixels.At(x, y) != before.At(x, y);
+      left += Screen().At(x, y) != before.At(x, y);
+    }
+  EXPECT_GT(drawn, 20) << "Abony's dot and label";
+  EXPECT_EQ(left, 0) << "part of Abony's label stays on the map";
 }
 
 TEST_F(MapBrowserTest, TheNameSearchLeftWithEscPutsThePanelsBack) {

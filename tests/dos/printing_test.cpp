@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "dos/dos_program.h"
-#include "dos/dos_run_error.h"
 #include "dos/route_list.h"
 #include "platform/dos/graphics.h"
 #include "screen_fixture.h"
@@ -82,6 +81,9 @@ TEST_F(PrintingTest, RouteListOfTwoPagesAndOneEntryPrintsOnTwoSheets) {
   PutPixel(10, 8, 15);    // header band 1, column 10, top pin
   PutPixel(9, 8, 15);     // left of the list: blank
   PutPixel(20, 456, 15);  // total line, band 57, top pin
+  // The total line's last digit of a route of 10 hours or more ends at the list's right edge.
+  PutPixel(MaxX / 2 - 5, 457, 15);
+  PutPixel(MaxX / 2 - 4, 457, 15);  // right of the list: blank
   std::vector<int> pages;
   PrinterPort port(path_);
   PrintRouteList(port, entries, [&](int first) {
@@ -110,7 +112,10 @@ TEST_F(PrintingTest, RouteListOfTwoPagesAndOneEntryPrintsOnTwoSheets) {
   }
   for (int n = (MaxY - 30) / 8; n <= (MaxY - 30) / 8 + 1; ++n) {
     std::vector<uint8_t> columns(480, 0);
-    if (n == 57) columns[20] = 0x80;
+    if (n == 57) {
+      columns[20] = 0x80;
+      columns[MaxX / 2 - 5] = 0x40;
+    }
     AppendBand(expected, columns);
   }
   expected.push_back(0x0C);
@@ -170,14 +175,29 @@ TEST_F(PrintingTest, ReadyPrinterGetsOnlyTheBellBeforeThePrint) {
   EXPECT_EQ(Printed(), (std::vector<uint8_t>{0x07}));
 }
 
-TEST_F(PrintingTest, WriteFailureInAPrintIsTheRunTimeError) {
-  PrinterPort missing(std::nullopt);
-  try {
-    PrintScreenFull(missing, 0, 0, MaxX, MaxY);
-    FAIL() << "no error";
-  } catch (const DosRunError& error) {
-    EXPECT_EQ(error.Code, DosRunErrorCode::WriteFailed);
-  }
+TEST_F(PrintingTest, AWriteFailureMidPrintStopsThePrintWithTheFailureNoteAndTheRunGoesOn) {
+  // /dev/full takes the open and refuses every write: a printer that fails after the bell.
+  DosProgram program;
+  program.State.CurrentUiLanguage = 2;
+  Play("key Esc\ndump note.png\nkey Enter\n");
+  PrinterPort failing(std::filesystem::path("/dev/full"));
+  ASSERT_TRUE(failing.IsOpen());
+  bool ended = false;
+  EXPECT_FALSE(RunPrint(program, [&] {
+    PrintScreenFull(failing, 0, 0, MaxX, MaxY);
+    ended = true;
+  }));
+  EXPECT_FALSE(ended) << "the print goes on after a failed write";
+  ASSERT_EQ(Played().Dumps().size(), 1u);
+  const int x1 = MaxX / 2 - 150, y1 = MaxY / 2 - 10;
+  Framebuffer expected;
+  PaintText(expected, x1 + 5, y1 + 5, Bytes("   Sikertelen nyomtat\\xA0s ! <enter>"), 4);
+  EXPECT_EQ(CountIn(Played().Dumps()[0].Pixels, 4, x1, y1, x1 + 300, y1 + 20),
+            CountIn(expected, 4, x1, y1, x1 + 300, y1 + 20));
+
+  PrinterPort fine(path_);
+  EXPECT_TRUE(RunPrint(program, [&] { PrintFormFeed(fine); }));
+  EXPECT_EQ(Printed(), (std::vector<uint8_t>{0x0C}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -33,6 +34,19 @@ class ForwardingDisplay : public Display {
   Display& to_;
 };
 
+// The user closes the window once the test's script is used up.
+class ClosingDisplay : public ForwardingDisplay {
+ public:
+  using ForwardingDisplay::ForwardingDisplay;
+  void PollInput(Keyboard& keyboard, MouseDriver& mouse) override {
+    try {
+      ForwardingDisplay::PollInput(keyboard, mouse);
+    } catch (const InputEndedError&) {
+      throw InputEndedError(InputEndedError::Reason::WindowClosed, "the window was closed");
+    }
+  }
+};
+
 // The first line of each introduction page: the language the page is in.
 constexpr const char* IntroFirstLines[] = {"", "Romana", "Magyar", "Deutsch", "Slovensky"};
 
@@ -50,10 +64,15 @@ class ProgramTest : public ::testing::Test {
     Files.WriteText("zoma3.ini", "2010000");
   }
 
-  int Run(const std::string& script) {
+  int Run(const std::string& script, bool closeAtTheEnd = false) {
     display_.emplace(ParseEventScript(script));
     return RunZomados(
-        Files.Dir.Path(), [&] { return std::make_unique<ForwardingDisplay>(*display_); }, TextScreen, Errors);
+        Files.Dir.Path(),
+        [&]() -> std::unique_ptr<Display> {
+          if (closeAtTheEnd) return std::make_unique<ClosingDisplay>(*display_);
+          return std::make_unique<ForwardingDisplay>(*display_);
+        },
+        TextScreen, Errors);
   }
   const Framebuffer& DumpNamed(const std::string& name) const {
     for (const auto& dump : display_->Dumps())
@@ -120,6 +139,26 @@ TEST_F(ProgramTest, F3StepsTheIntroductionThroughTheLanguagesThenTheMapComesAndE
 TEST_F(ProgramTest, TheEndOfTheInputEndsTheRunWithoutSavingTheSettings) {
   EXPECT_EQ(Run("key F3\nkey Enter"), InputEndedExitCode);
   EXPECT_NE(Errors.str().find("the settings are not saved"), std::string::npos);
+  EXPECT_EQ(Settings(), "2010000");
+}
+
+TEST_F(ProgramTest, ClosingTheWindowEndsTheRunAndSavesTheSettingsAsEscDoes) {
+  // F3 on the introduction: German; the window closes on the map and in the route entry.
+  for (const char* script : {"key F3\nkey Space\nwait", "key F3\nkey Space\nwait\nkey Enter\nwait"}) {
+    SCOPED_TRACE(script);
+    Files.WriteText("zoma3.ini", "2010000");
+    EXPECT_EQ(Run(script, true), 0) << Errors.str();
+    EXPECT_EQ(Settings(), "3010000");
+  }
+}
+
+TEST_F(ProgramTest, ARunTimeErrorOnTheScreenIsShownThereUntilAKey) {
+  std::filesystem::remove(Files.Dir / "bevez_m.txt");
+  EXPECT_EQ(Run("dump end.png\nkey Enter", true), 2);
+  EXPECT_EQ(Errors.str(), "Run-time error 2: file not found: bevez_m.txt\n");
+  const Framebuffer& end = DumpNamed("end.png");
+  EXPECT_TRUE(ShowsText(end, 10, 10, "Run-time error 2: file not found: bevez_m.txt", White));
+  EXPECT_TRUE(ShowsText(end, 10, 30, "press a key", White));
   EXPECT_EQ(Settings(), "2010000");
 }
 

@@ -11,6 +11,8 @@
 #include "dos/data_files_init.h"
 #include "dos/dos_program.h"
 #include "dos/main_loop.h"
+#include "dos/map_browser.h"
+#include "dos/map_drawing.h"
 #include "dos/route_list_text.h"
 #include "tests/dos/map_fixture.h"
 #include "tests/dos/screen_fixture.h"
@@ -74,7 +76,7 @@ TEST_F(RouteListTest, OneEntryPerSettlementWithTheStepsSinceThePreviousOne) {
   r.Road(a, p, 50, 3);            // 5 km at 60 km/h: 5 minutes, added to the next settlement
   r.Road(p, b, 25, 3, "E60");     // 2.5 km, 2.5 minutes
   r.Road(c, b, 100, 0, "7");      // stored the other way round: 10 km at 20 km/h, 30 minutes
-  r.Road(c, b, 100, 6, "ZZZZZ");  // no speed: 1 minute; a later road of the same ends wins
+  r.Road(c, b, 100, 6, "ZZZZZ");  // no speed: 1 minute; the faster of the two, as the search takes
   Write();
   Route(1, {a, p, b, c});
   Play("wait");
@@ -210,7 +212,74 @@ TEST_F(RouteListTest, EnterAsksForANewRouteAndF1ShowsTheHelpOverTheList) {
   EXPECT_TRUE(Played().Dumps()[0].Pixels == Played().Dumps()[1].Pixels);
 }
 
-TEST_F(RouteListTest, MoreThanAHundredSettlementsKeepTheDestinationLast) {
+TEST_F(RouteListTest, TheRegionDialogBesideTheListDrawsTheRouteAgain) {
+  TwelveSettlements();
+  program.State.RegionEnabled = {0, 1, 1, 1, 1, 1, 1};
+  Play("wait");
+  const ViewportRectangle& v = program.View.MapViewport;
+  DrawMap(program.State, program.View, program.Colours, 0);
+  DrawRoute(program, 12, v);
+  const int routePixels = CountIn(Screen(), 15, v.Left + 1, v.Top + 1, v.Right - 1, v.Bottom - 1);
+  ASSERT_GT(routePixels, 200);
+  Play("key F7\nkey Enter\nwait\ndump after.png\nkey Esc");
+  MapBrowse(program, false, 12, 1);
+  const Framebuffer& after = Played().Dumps().at(0).Pixels;
+  EXPECT_GE(CountIn(after, 15, v.Left + 1, v.Top + 1, v.Right - 1, v.Bottom - 1), routePixels * 9 / 10)
+      << "the route is gone after the region dialog";
+}
+
+TEST_F(RouteListTest, TabBackToTheListTakesTheChosenSettlementsLabelOff) {
+  TwelveSettlements();
+  program.State.RegionEnabled = {0, 1, 1, 1, 1, 1, 1};
+  Play("wait");
+  const ViewportRectangle& v = program.View.MapViewport;
+  DrawMap(program.State, program.View, program.Colours, 0);
+  DrawRoute(program, 12, v);
+  const Framebuffer before = Screen();
+  const ScreenPoint s5 = OnScreen(350, 500);  // S5
+  Play("move " + std::to_string(s5.X) + " " + std::to_string(s5.Y) + "\nkey Space\nwait\ndump chosen.png\nkey Tab");
+  EXPECT_EQ(MapBrowse(program, false, 12, 1), BrowseRoute);
+  const Framebuffer& chosen = Played().Dumps().at(0).Pixels;
+  int differing = 0, left = 0;
+  for (int y = v.Top + 1; y < v.Bottom; ++y)
+    for (int x = v.Left + 1; x < v.Right; ++x) {
+      differing += chosen.At(x, y) != before.At(x, y);
+      left += Screen().At(x, y) != before.At(x, y);
+    }
+  EXPECT_GT(differing, 20) << "no label was drawn";
+  EXPECT_EQ(left, 0) << "the label stays on the map beside the list";
+}
+
+TEST_F(RouteListTest, OfParallelRoadsTheOneTheSearchTravelsIsListed) {
+  struct Case {
+    const char* Name;
+    bool FastFirst;
+  };
+  for (const Case& c : {Case{"the faster road first in the file", true}, Case{"the faster road later", false}}) {
+    SCOPED_TRACE(c.Name);
+    DataSetBuilder set;
+    RegionBuilder& r = set.Region(2);
+    const LocalPoint a = r.Settlement(100, 100, {{'H', "A"}});
+    const LocalPoint b = r.Settlement(600, 100, {{'H', "B"}});
+    if (c.FastFirst) r.Road(a, b, 100, 3, "M1");  // 10 km at 60 km/h: 10 minutes
+    r.Road(b, a, 100, 0, "7");                    // 10 km at 20 km/h: 30 minutes
+    r.Road(a, b, 100, 0, "8");                    // as slow, later: the earlier of the two stays
+    if (!c.FastFirst) r.Road(a, b, 100, 3, "M1");
+    TempDir here;
+    set.Write(here.Path());
+    DosProgram p;
+    DataFilesInit(p.State, here.Path());
+    p.View.WorldRect = {0, 0, 1000, 1000};
+    p.View.MapViewport = RightHalfMapViewport();
+    ASSERT_TRUE(AppendLeg(p.State.Route, 2, std::vector<LocalPoint>{a, b}));
+    Play("wait");
+    const RouteList list = DrawAndListRoute(p, 2);
+    ASSERT_EQ(list.EntryCount, 2);
+    EXPECT_EQ(list.Entries[2].Text, Pad("B", 25) + "M1    10.0 10.0");
+  }
+}
+
+TEST_F(RouteListTest, EverySettlementOfALongRouteIsListedWithItsOwnStep) {
   RegionBuilder& r = Set.Region(2);
   std::vector<LocalPoint> points;
   for (int i = 0; i < 120; ++i) points.push_back(r.Settlement(5 + 8 * i, 500, {{'H', "T" + std::to_string(i + 1)}}));
@@ -219,9 +288,13 @@ TEST_F(RouteListTest, MoreThanAHundredSettlementsKeepTheDestinationLast) {
   Route(2, points);
   Play("wait");
   const RouteList list = DrawAndListRoute(program, 120);
-  ASSERT_EQ(list.EntryCount, MaxRouteListEntries);
-  EXPECT_EQ(list.Entries[100].Text.substr(0, 4), "T120");
-  EXPECT_EQ(list.Entries[100].Text.substr(30, 10), " 21.0 21.0");  // the 21 steps after T99
+  ASSERT_EQ(list.EntryCount, 120);
+  for (const int j : {100, 101, 120}) {
+    SCOPED_TRACE(j);
+    EXPECT_EQ(list.Entries[static_cast<size_t>(j)].Text.substr(0, 5), Pad("T" + std::to_string(j), 5));
+    EXPECT_EQ(list.Entries[static_cast<size_t>(j)].Text.substr(30, 10), "  1.0  1.0");  // one step of 1 km
+    EXPECT_EQ(list.Entries[static_cast<size_t>(j)].RoutePoint, j);
+  }
   EXPECT_NEAR(list.TotalKm, 119, 1e-9);
 }
 

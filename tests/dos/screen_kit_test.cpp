@@ -42,7 +42,7 @@ TEST_F(ScreenKitTest, EachAreaClearsExactlyItsRectangleAndBecomesTheViewport) {
       {"route list", ViewRouteList, {10, 56, 314, 444}},
       {"route entry 1", [](bool c) { ViewRouteEntry(1, c); }, {10, 58, 314, 92}},
       {"route entry 3", [](bool c) { ViewRouteEntry(3, c); }, {10, 138, 314, 172}},
-      {"note line", ViewNoteLine, {20, 100, 230, 115}},
+      {"note line", ViewNoteLine, {20, 100, 251, 117}},
       {"input row 1", [](bool c) { ViewInputRow(1, c); }, {10, 10, 305, 25}},
       {"input row 2", [](bool c) { ViewInputRow(2, c); }, {10, 25, 305, 40}},
       {"input row 0 is the second row", [](bool c) { ViewInputRow(0, c); }, {10, 25, 305, 40}},
@@ -123,27 +123,31 @@ TEST_F(ScreenKitTest, AnInputFieldIsFramedWithItsTextCutAndClippedToTheRow) {
   EXPECT_EQ(ScreenDifference(expected), "");
 }
 
-TEST_F(ScreenKitTest, TheNotOnMapNoteWritesItsTwoLinesInTheNoteLineAndWaitsForAKey) {
+TEST_F(ScreenKitTest, TheNotOnMapNoteWritesItsTwoLinesWholeInTheNoteLineAndWaitsForAKey) {
   UiColourTable colours;
-  // An extended key: both of its bytes are taken, so none is left for the next reader.
-  Play("dump note.png\nkey F5\nkey Esc");
-  FillPattern();
-  const Framebuffer before = Screen();
-  NotOnMapMessage(3, colours);
-  EXPECT_EQ(ReadKey(), KeyByte::Esc);
   const ScreenRect note = NoteLineRect;
-  Framebuffer expected = before;
-  for (int y = note.Y1; y <= note.Y2; ++y)
-    for (int x = note.X1; x <= note.X2; ++x) expected.Set(x, y, 0);
-  Framebuffer lines;
-  PaintText(lines, note.X1, note.Y1, NotOnMapLines[3][0], colours.FieldTextColour);
-  PaintText(lines, note.X1, note.Y1 + 10, NotOnMapLines[3][1], colours.FieldTextColour);
-  for (int y = note.Y1; y <= note.Y2; ++y)
-    for (int x = note.X1; x <= note.X2; ++x)
-      if (lines.At(x, y) != 0) expected.Set(x, y, lines.At(x, y));
-  EXPECT_EQ(ScreenDifference(expected), "") << "29 letters run past the note line: clipped there";
-  ASSERT_EQ(Played().Dumps().size(), 1u);
-  EXPECT_EQ(Played().Dumps()[0].Pixels, Screen()) << "the note is shown while the key is awaited";
+  for (uint8_t language = 1; language <= 4; ++language) {
+    SCOPED_TRACE(static_cast<int>(language));
+    // An extended key: both of its bytes are taken, so none is left for the next reader.
+    Play("dump note.png\nkey F5\nkey Esc");
+    FillPattern();
+    const Framebuffer before = Screen();
+    NotOnMapMessage(language, colours);
+    EXPECT_EQ(ReadKey(), KeyByte::Esc);
+    Framebuffer expected = before;
+    for (int y = note.Y1; y <= note.Y2; ++y)
+      for (int x = note.X1; x <= note.X2; ++x) expected.Set(x, y, 0);
+    // The two lines unclipped: every pixel of them must lie inside the note.
+    Framebuffer lines;
+    PaintText(lines, note.X1, note.Y1, NotOnMapLines[language][0], colours.FieldTextColour);
+    PaintText(lines, note.X1, note.Y1 + 10, NotOnMapLines[language][1], colours.FieldTextColour);
+    for (int y = 0; y <= MaxY; ++y)
+      for (int x = 0; x <= MaxX; ++x)
+        if (lines.At(x, y) != 0) expected.Set(x, y, lines.At(x, y));
+    EXPECT_EQ(ScreenDifference(expected), "") << "a line of the note is cut";
+    ASSERT_EQ(Played().Dumps().size(), 1u);
+    EXPECT_EQ(Played().Dumps()[0].Pixels, Screen()) << "the note is shown while the key is awaited";
+  }
 }
 
 }  // namespace

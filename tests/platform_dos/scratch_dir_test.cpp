@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <system_error>
 
 namespace {
 
@@ -33,6 +34,15 @@ TEST(ScratchDir, TakesOnlyPlainFileNames) {
 TEST(ScratchDir, TheRunsDirectoryStaysForTheRun) {
   EXPECT_EQ(&RunScratchDir(), &RunScratchDir());
   EXPECT_TRUE(std::filesystem::is_directory(RunScratchDir().Path()));
+}
+
+TEST(ScratchDir, NoUsableParentIsASystemErrorAndTheNextParentIsTried) {
+  ScratchDir holder;
+  const std::filesystem::path notADir = holder.File("plain-file");
+  std::ofstream(notADir) << "x";
+  EXPECT_THROW(ScratchDir({notADir, "/nonexistent-zomados-parent"}), std::system_error);
+  const ScratchDir second({notADir, holder.Path()});
+  EXPECT_EQ(second.Path().parent_path(), holder.Path());
 }
 
 }  // namespace

@@ -89,7 +89,19 @@ TEST(RunDisplay, AScriptInTheEnvironmentChoosesTheHeadlessDisplay) {
   setenv(ScriptVariable, "/nonexistent/script.txt", 1);
   EXPECT_THROW(MakeRunDisplay(), ScriptError);
   unsetenv(ScriptVariable);
-  EXPECT_NE(dynamic_cast<SdlDisplay*>(MakeRunDisplay().get()), nullptr);
+  // Without a script the window must show: the dummy driver of this test shows none.
+  try {
+    MakeRunDisplay();
+    FAIL() << "an invisible window was taken for the display";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("no display"), std::string::npos) << e.what();
+  }
+  EXPECT_NO_THROW(SdlDisplay(1, false, false));
+}
+
+TEST(RunDisplay, OnlyDriversThatShowAWindowAreADisplay) {
+  for (const char* driver : {"x11", "wayland", "kmsdrm", "windows"}) EXPECT_TRUE(ShowsAWindow(driver)) << driver;
+  for (const char* driver : {"offscreen", "dummy", ""}) EXPECT_FALSE(ShowsAWindow(driver)) << driver;
 }
 
 }  // namespace
