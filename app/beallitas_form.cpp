@@ -38,6 +38,8 @@ constexpr std::array<const char*, 6> RoadPenBoxName = {"pnlF", "pnlDJ", "pnlDN",
 constexpr std::array<const char*, 6> RoadWidthName = {"speF", "speDJ", "speDN", "speE", "speA", "speVU"};
 // The flag boxes' pens are 8 pixels wide, so that they show a colour bar.
 constexpr int FlagPenWidth = 8;
+constexpr int SampleBoxMaxWidth = 200;  // pixels
+constexpr int SampleBoxMaxHeight = 48;
 constexpr std::array<const char*, 5> SampleBoxName = {"pbxF", "pbxK", "pbxKV", "pbxV", "pbxNV"};
 constexpr std::array<const char*, 6> AverageRowName = {"Label12", "Label11", "Label10", "Label9", "lblAP", "Label15"};
 // The rows of the roads and averages pages from the top, by road class index: motorway,
@@ -106,6 +108,22 @@ std::string SettingsFileNameTooLongMessage(int uiLanguage) {
              "boru nastaven\xED m\xF4\x9E"
              "e ma\x9D najviac 12 znakov!";
     default: return "A be\xE1ll\xEDt\xE1sf\xE1jl neve legfeljebb 12 karakter lehet!";
+  }
+}
+
+std::string LoadFailedMessage(int uiLanguage, const std::string& fileName) {
+  switch (uiLanguage) {
+    case 0: return "Fisierul de setari " + fileName + " nu poate fi citit; setarile nu s-au schimbat.";
+    case 2:
+      return "Die Einstellungsdatei " + fileName +
+             " kann nicht gelesen werden; die Einstellungen bleiben unver\xE4ndert.";
+    case 3:
+      return "S\xFA"
+             "bor nastaven\xED " +
+             fileName + " nie je mo\x9En\xE9 pre\xE8\xEDta\x9D; nastavenia sa nezmenili.";
+    default:
+      return "A(z) " + fileName +
+             " be\xE1ll\xEDt\xE1sf\xE1jl nem olvashat\xF3 be; a be\xE1ll\xEDt\xE1sok nem v\xE1ltoztak.";
   }
 }
 
@@ -246,6 +264,11 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
   for (int row = 0; row < 5; ++row) {
     const size_t s = static_cast<size_t>(4 - row);
     SampleLabels[s] = makeLabel(GroupBox2, SampleBoxName[s]);
+    SampleLabels[s]->installEventFilter(this);
+    SampleLabels[s]->setCursor(Qt::PointingHandCursor);
+    // A sample box keeps its size whatever label font it shows (up to 512 points): a large
+    // font is clipped in the box, as on the map's own sample, rather than growing the dialog.
+    SampleLabels[s]->setMaximumSize(SampleBoxMaxWidth, SampleBoxMaxHeight);
     SettlementChecks[s] = makeCheck(GroupBox2, SettlementCheckName[s]);
     settlements->addWidget(SampleLabels[s], row + 1, 0);
     settlements->addWidget(SettlementChecks[s], row + 1, 1);
@@ -487,6 +510,12 @@ bool TBeallitasForm::eventFilter(QObject* watched, QEvent* event) {
     grdAlapColor->Open(*pnlAlapSzin, backgroundColor_);
     return true;
   }
+  if (event->type() == QEvent::MouseButtonPress)
+    for (size_t s = 0; s < SampleLabels.size(); ++s)
+      if (watched == SampleLabels[s]) {
+        pbxFClick(s);
+        return true;
+      }
   return QDialog::eventFilter(watched, event);
 }
 
@@ -495,6 +524,29 @@ void TBeallitasForm::showEvent(QShowEvent* event) {
   ShowCaption();
   if (pgcLapok->count() > 1 && !event->spontaneous()) pgcLapok->setCurrentIndex(0);
   QDialog::showEvent(event);
+}
+
+void TBeallitasForm::ShowSampleFont(size_t s) {
+  QLabel* box = SampleLabels[s];
+  box->setFont(LabelQFont(SampleFonts[s]));
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::WindowText, QColor(SampleFonts[s].Color & 0xFF, (SampleFonts[s].Color >> 8) & 0xFF,
+                                                (SampleFonts[s].Color >> 16) & 0xFF));
+  box->setPalette(palette);
+}
+
+void TBeallitasForm::pbxFClick(size_t s) {
+  if (s >= SampleFonts.size()) return;
+  if (ChooseLabelFont) {
+    if (const std::optional<FontValue> chosen = ChooseLabelFont(this, SampleFonts[s])) {
+      SampleFonts[s] = *chosen;
+      // The settings loader refuses sizes beyond these; the dialog never produces them.
+      SampleFonts[s].Size = std::clamp(SampleFonts[s].Size, 1, TBeallitas::MaxLabelFontSize);
+      SampleFonts[s].Color &= TBeallitas::MaxColor;
+      ShowSampleFont(s);
+    }
+  }
+  Changed();
 }
 
 void TBeallitasForm::SetBackgroundColor(uint32_t colour) {
@@ -518,6 +570,10 @@ void TBeallitasForm::SettingsToControls() {
   setWidth(pbxUtvonal, speUtvonal, Settings.RoutePen);
   pbxKezd->SetPen(PenValue{Settings.StartFlagColor, FlagPenWidth, PenStyle::Solid});
   pbxVeg->SetPen(PenValue{Settings.EndFlagColor, FlagPenWidth, PenStyle::Solid});
+  for (size_t s = 0; s < SampleFonts.size(); ++s) {
+    SampleFonts[s] = Settings.LabelFont[4 - s];
+    ShowSampleFont(s);
+  }
   for (size_t i = 0; i < RoadChecks.size(); ++i) RoadChecks[i]->setChecked(Settings.RoadVisible[RoadVisibleIndex[i]]);
   for (size_t i = 0; i < SettlementChecks.size(); ++i) SettlementChecks[i]->setChecked(Settings.SettlementVisible[i]);
   chkAttetszo->setChecked(Settings.TransparentLabels);
@@ -541,6 +597,7 @@ bool TBeallitasForm::ControlsToSettings() {
   Settings.RoutePen = pbxUtvonal->Pen;
   Settings.StartFlagColor = pbxKezd->Pen.Color;
   Settings.EndFlagColor = pbxVeg->Pen.Color;
+  for (size_t s = 0; s < SampleFonts.size(); ++s) Settings.LabelFont[4 - s] = SampleFonts[s];
   // Road classes 5..9 have no box: the dialog always writes them hidden.
   for (int c = 5; c <= 9; ++c) Settings.RoadVisible[static_cast<size_t>(c)] = false;
   for (size_t i = 0; i < RoadChecks.size(); ++i) Settings.RoadVisible[RoadVisibleIndex[i]] = RoadChecks[i]->isChecked();
@@ -623,9 +680,17 @@ void TBeallitasForm::btnLoadClick() {
   if (!path) return;
   const std::optional<std::string> name = FileNameInProgramDir(*path);
   if (!name) return;
-  Settings.FileName = *name;
-  Settings.LoadFromFile(decimalSeparator_);
-  Settings.FileName = *name;
+  // Loaded into a copy: a file that cannot be read must not turn the working copy into the
+  // defaults, which OK and shut-down would then save over the user's settings.
+  TBeallitas loaded;
+  loaded.Assign(Settings);
+  loaded.FileName = *name;
+  if (!loaded.LoadFromFile(decimalSeparator_)) {
+    messages_.ShowMessage(MessageKind::Warning, LoadFailedMessage(uiLanguage_, *name));
+    return;
+  }
+  loaded.FileName = *name;
+  Settings.Assign(loaded);
   SettingsToControls();
   ShowCaption();
 }

@@ -6,9 +6,9 @@
 //
 // Pages: roads (background colour; visibility, colour and width per road class), settlements
 // (label visibility per class, transparent labels), averages (the 19 number edits), route (the
-// route pen, the flag colours, names along the route, automatic visibility). The label fonts,
-// the shown regions and their name languages have no controls yet: the fonts pass through the
-// working copy unchanged.
+// route pen, the flag colours, names along the route, automatic visibility), regions (the shown
+// regions and their name languages). A click on a settlement class's sample box chooses its
+// label font through ChooseLabelFont.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/label_font_dialog.h"
 #include "app/settings_command.h"
 #include "engine/t_beallitas.h"
 
@@ -107,6 +108,11 @@ class TBeallitasForm : public QDialog {
   QLabel* lblLathato = nullptr;
   // The settlement classes' names in their label fonts, SettlementClass 0..4 (pbxF .. pbxNV).
   std::array<QLabel*, 5> SampleLabels{};
+  // Their label fonts by SettlementClass (LabelFont [4 - class]); sizes within 1..MaxLabelFontSize.
+  std::array<FontValue, 5> SampleFonts{};
+  LabelFontChooser ChooseLabelFont = ChooseLabelFontWithDialog;
+  // A click on the sample box of settlement class 0..4: the font choice, then the preview.
+  void pbxFClick(size_t settlementClass);
   // Row labels of the averages, by road class index as the edits (Label12 .. lblAP, Label15).
   std::array<QLabel*, 6> AverageRowLabels{};
   QLabel* Label13 = nullptr;  // speed column
@@ -146,6 +152,7 @@ class TBeallitasForm : public QDialog {
   // A region box changed: the buttons follow the boxes, the country boxes their regions.
   void chkErdelyClick();
   void Changed();
+  void ShowSampleFont(size_t settlementClass);
   // The file name part of a chosen path inside ProgramDir; none (with a message) otherwise.
   std::optional<std::string> FileNameInProgramDir(const std::string& path);
 
@@ -164,6 +171,9 @@ std::string BadAveragesMessage(int uiLanguage);
 std::string SettingsFileOutsideMessage(int uiLanguage);
 // Save or Load of a settings file whose name has more than MaxSettingsFileName characters.
 std::string SettingsFileNameTooLongMessage(int uiLanguage);
+// Load of a settings file that cannot be read (missing, cut short, a bad value): the working
+// copy is left as it was. fileName in code page 1250.
+std::string LoadFailedMessage(int uiLanguage, const std::string& fileName);
 
 // The settings command's exchange: a working copy of live, the dialog run, live replaced by the
 // copy on OK. True on OK.

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <fstream>
 #include <iterator>
 
@@ -451,3 +452,77 @@ TEST_F(BeallitasFormTest, CountryBoxesCascadeBothWays) {
 }
 
 }  // namespace
+
+// A click on a sample box runs the font choice preset to that class's font; a chosen font lands
+// in its LabelFont entry with the size kept within what the settings file accepts, a cancelled
+// choice changes nothing, and the box shows its label font.
+TEST_F(BeallitasFormTest, SampleBoxChoosesTheLabelFont) {
+  live_.LabelFont[0] = FontValue{"Arial", 12, FontStyleSet{.Bold = true}, 0x000000FF};
+  const TBeallitas before = live_;
+  const FontValue chosen{"Times New Roman", 9999, FontStyleSet{.Italic = true, .Underline = true, .StrikeOut = true},
+                         0x00FF0000};
+  std::vector<FontValue> presets;
+  runner_.Add([&](QDialog& d) {
+    TBeallitasForm& form = Form(d);
+    // City (class 4, LabelFont [0]) first confirmed, then Village (class 0, LabelFont [4]) cancelled.
+    std::vector<std::optional<FontValue>> answers = {chosen, std::nullopt};
+    form.ChooseLabelFont = [&](QWidget*, const FontValue& current) {
+      presets.push_back(current);
+      std::optional<FontValue> answer = answers.front();
+      answers.erase(answers.begin());
+      return answer;
+    };
+    EXPECT_TRUE(form.SampleLabels[4]->font().bold());
+    form.SampleLabels[4]->show();
+    QTest::mouseClick(form.SampleLabels[4], Qt::LeftButton);
+    form.pbxFClick(0);
+    EXPECT_EQ(form.SampleLabels[4]->font().pointSize(), TBeallitas::MaxLabelFontSize);
+    EXPECT_TRUE(form.SampleLabels[4]->font().italic());
+    EXPECT_EQ(form.SampleLabels[4]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    form.btnOK->click();
+  });
+  ASSERT_TRUE(Run());
+  ASSERT_EQ(presets.size(), 2u);
+  EXPECT_EQ(presets[0], before.LabelFont[0]);
+  EXPECT_EQ(presets[1], before.LabelFont[4]);
+  FontValue expected = chosen;
+  expected.Size = TBeallitas::MaxLabelFontSize;
+  EXPECT_EQ(live_.LabelFont[0], expected);
+  for (size_t i = 1; i < live_.LabelFont.size(); ++i) EXPECT_EQ(live_.LabelFont[i], before.LabelFont[i]);
+  // What the dialog wrote, the settings file reads back.
+  live_.FileName = "fontok.ini";
+  ASSERT_TRUE(live_.SaveToFile(','));
+  TBeallitas reread;
+  reread.FileName = "fontok.ini";
+  ASSERT_TRUE(reread.LoadFromFile(','));
+  EXPECT_EQ(reread.LabelFont[0], expected);
+}
+
+// A Load whose file cannot be read (cut short, missing) leaves the working copy and the
+// controls as they were, says so, and OK then keeps the user's values.
+TEST_F(BeallitasFormTest, UnreadableLoadLeavesTheWorkingCopyAndSaysSo) {
+  { std::ofstream(dir_ / "rossz.ini", std::ios::binary) << "Hatter szin=garbage\r\n"; }
+  for (const char* file : {"rossz.ini", "nincs.ini"}) {
+    SCOPED_TRACE(file);
+    messages_.Messages.clear();
+    live_.SetDefaults();
+    const std::string path = (dir_ / file).string();
+    chooser_ = [&path](QWidget*, bool, const std::string&) { return std::optional<std::string>(path); };
+    runner_.Add([](QDialog& d) {
+      TBeallitasForm& form = Form(d);
+      form.SpeedEdits[1]->setText(QStringLiteral("77,5"));
+      form.SetBackgroundColor(0x00123456);
+      form.btnLoad->click();
+      EXPECT_EQ(form.SpeedEdits[1]->text(), QStringLiteral("77,5"));
+      EXPECT_EQ(form.BackgroundColor(), 0x00123456u);
+      EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Beállítások - zoma.ini"));
+      form.btnOK->click();
+    });
+    ASSERT_TRUE(Run());
+    ASSERT_EQ(messages_.Messages.size(), 1u);
+    EXPECT_EQ(messages_.Messages[0].Text, LoadFailedMessage(1, file));
+    EXPECT_EQ(live_.Speed[1], Real48::FromDouble(77.5));
+    EXPECT_EQ(live_.BackgroundColor, 0x00123456u);
+    EXPECT_EQ(live_.FileName, "zoma.ini");
+  }
+}
