@@ -60,15 +60,15 @@ std::string EditLine(const AlphabetRecord& alphabet, const UiColourTable& colour
   int cursorX = CharWidth * static_cast<int>(prompt.size());
   ViewInputRow(row, true);
   DrawInputField(colours, row, prompt, text);
-  DrawInputCursor(row, cursorX, CursorColour);
+  DrawInputCursor(row, cursorX - InputTextShift(prompt, text), CursorColour);
   const auto moveCursor = [&](int by) {
-    DrawInputCursor(row, cursorX, colours.BackgroundColour);
+    DrawInputCursor(row, cursorX - InputTextShift(prompt, text), colours.BackgroundColour);
     cursorX += by;
-    DrawInputCursor(row, cursorX, CursorColour);
+    DrawInputCursor(row, cursorX - InputTextShift(prompt, text), CursorColour);
   };
   const auto redraw = [&] {
     DrawInputField(colours, row, prompt, text);
-    DrawInputCursor(row, cursorX, CursorColour);
+    DrawInputCursor(row, cursorX - InputTextShift(prompt, text), CursorColour);
   };
 
   for (;;) {

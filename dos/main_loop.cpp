@@ -89,7 +89,7 @@ void MainProgram(DosProgram& program) {
     DrawMap(state, view, program.Colours, 0);
     LimitMouseToMap(view.MapViewport);
     program.Zoom.Depth = 0;
-    if (MapBrowse(program, true, 0, 0) == BrowseLeft) {
+    if (MapBrowse(program, true, 0, {}) == BrowseLeft) {
       SaveLanguageRegionSettings(state);
       return;
     }

@@ -278,7 +278,8 @@ void RestoreSearchPanels() {
   std::filesystem::remove(path, error);
 }
 
-uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, int /*selectedEntry*/) {
+uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount,
+                  const std::function<void()>& highlightSelectedEntry) {
   DosState& state = program.State;
   WorldView& view = program.View;
   const ViewportRectangle& v = view.MapViewport;
@@ -297,10 +298,16 @@ uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, 
 
   const auto redrawAfterZoom = [&] {
     const WorldPoint kept = view.CurrentPoint;
+    const uint8_t keptRegion = state.CurrentRegion;
     MouseHide();
     DrawMap(state, view, program.Colours, 0);
-    if (routePointCount > 0) DrawRoute(program, routePointCount, v);
+    if (routePointCount > 0) {
+      DrawRoute(program, routePointCount, v);
+      // The route drew every marker plain: the selected entry's stands out again.
+      if (highlightSelectedEntry) highlightSelectedEntry();
+    }
     view.CurrentPoint = kept;
+    state.CurrentRegion = keptRegion;
     // The chosen settlement's mark comes back whenever its point is in view again, also after
     // a zoom that had taken it out.
     if (chosen && !mark.Name().empty()) {
@@ -399,8 +406,12 @@ uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, 
     } else if (key == ScanCode::F7) {
       if (RegionDialog(program)) {  // the map drawn again, without the route
         if (routePointCount > 0) {
+          const uint8_t keptRegion = state.CurrentRegion;
           MouseHide();
           DrawRoute(program, routePointCount, v);
+          // As after a zoom: the selected entry's marker stands out again.
+          if (highlightSelectedEntry) highlightSelectedEntry();
+          state.CurrentRegion = keptRegion;
           MouseShow();
         }
         mark.Discard();

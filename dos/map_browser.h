@@ -6,6 +6,7 @@
 // information box (F5), opens the region dialog (F7) and the help (F1). The chosen settlement is
 // marked by a dot and its name.
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "dos/world_view.h"
@@ -21,8 +22,11 @@ inline constexpr uint8_t BrowseRoute = 2;  // Enter or Tab
 inline constexpr int32_t SmallestZoomSide = 50;
 
 // Keys are read one byte at a time, a scan code acting like the plain character of its code.
-// routePointCount > 0 draws the route again after each zoom.
-uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount, int selectedEntry);
+// routePointCount > 0 draws the route again after each zoom. Beside the route list,
+// highlightSelectedEntry then draws the list's selected entry highlighted at its new place (the
+// browser knows the route, not the list); empty in full mode.
+uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount,
+                  const std::function<void()>& highlightSelectedEntry);
 
 // The stack of earlier views. PushView stores WorldRect as the new top (false, and nothing
 // stored, when all ten places are taken); PopView copies the top back into WorldRect, each

@@ -156,7 +156,7 @@ class NameEntrySession {
 
   int PromptWidth() const { return CharWidth * static_cast<int>(prompt_.size()); }
   void DrawField() { DrawInputField(colours_, row_, prompt_, text_); }
-  void DrawCursor(int colour) { DrawInputCursor(row_, cursorX_, colour); }
+  void DrawCursor(int colour) { DrawInputCursor(row_, cursorX_ - InputTextShift(prompt_, text_), colour); }
   void MoveCursor(int by) {
     DrawCursor(colours_.BackgroundColour);
     cursorX_ += by;

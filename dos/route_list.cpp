@@ -482,7 +482,10 @@ int BuildRouteList(DosProgram& program, uint16_t routePointCount) {
       case KeyByte::Tab: {
         const uint8_t region = state.CurrentRegion;
         MouseShow();
-        MapBrowse(program, false, routePointCount, c);
+        MapBrowse(program, false, routePointCount, [&] {
+          screen.ResetHighlight();  // the old place was drawn over by the zoom
+          screen.Highlight(c);
+        });
         MouseHide();
         state.CurrentRegion = region;
         screen.ResetHighlight();

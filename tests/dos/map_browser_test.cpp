@@ -95,7 +95,7 @@ class MapBrowserTest : public ScriptedScreenTest {
   }
   uint8_t Browse(const std::string& script, bool fullMode = true) {
     Play(script);
-    return MapBrowse(Program(), fullMode, 0, 0);
+    return MapBrowse(Program(), fullMode, 0, {});
   }
   DosProgram& Program() { return Names.Program; }
   // The screen position of a world point on the whole-screen map.

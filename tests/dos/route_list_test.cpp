@@ -222,10 +222,43 @@ TEST_F(RouteListTest, TheRegionDialogBesideTheListDrawsTheRouteAgain) {
   const int routePixels = CountIn(Screen(), 15, v.Left + 1, v.Top + 1, v.Right - 1, v.Bottom - 1);
   ASSERT_GT(routePixels, 200);
   Play("key F7\nkey Enter\nwait\ndump after.png\nkey Esc");
-  MapBrowse(program, false, 12, 1);
+  MapBrowse(program, false, 12, {});
   const Framebuffer& after = Played().Dumps().at(0).Pixels;
   EXPECT_GE(CountIn(after, 15, v.Left + 1, v.Top + 1, v.Right - 1, v.Bottom - 1), routePixels * 9 / 10)
       << "the route is gone after the region dialog";
+}
+
+TEST_F(RouteListTest, AZoomBesideTheListHighlightsTheSelectedEntryAgain) {
+  TwelveSettlements();  // opens with the destination S12 selected
+  program.State.RegionEnabled = {0, 1, 1, 1, 1, 1, 1};
+  const ScreenPoint s12 = OnScreen(875, 500);
+  Play("key Tab\nmove " + std::to_string(s12.X) + " " + std::to_string(s12.Y) +
+       "\ntype +\nwait\ndump zoomed.png\nkey Esc\nkey Esc");
+  EXPECT_EQ(BuildRouteList(program, program.State.Route.RoutePointCount), RouteListLeft);
+  ASSERT_EQ(Played().Dumps().size(), 1u);
+  const Framebuffer& zoomed = Played().Dumps()[0].Pixels;
+  ASSERT_EQ(program.View.WorldRect.Width(), 500) << "no zoom";
+  std::vector<int> highlighted;
+  for (int e = 1; e <= 12; ++e) {
+    const ScreenPoint s = OnScreen(50 + 75 * (e - 1), 500);
+    if (zoomed.At(s.X, s.Y) == 10) highlighted.push_back(e);
+  }
+  EXPECT_EQ(highlighted, std::vector<int>{12}) << "the selected entry is not highlighted after the zoom";
+}
+
+TEST_F(RouteListTest, TheRegionDialogBesideTheListHighlightsTheSelectedEntryAgain) {
+  TwelveSettlements();  // opens with the destination S12 selected
+  program.State.RegionEnabled = {0, 1, 1, 1, 1, 1, 1};
+  Play("key Tab\nkey F7\nkey Enter\nwait\ndump after.png\nkey Esc\nkey Esc");
+  EXPECT_EQ(BuildRouteList(program, program.State.Route.RoutePointCount), RouteListLeft);
+  ASSERT_EQ(Played().Dumps().size(), 1u);
+  const Framebuffer& after = Played().Dumps()[0].Pixels;
+  std::vector<int> highlighted;
+  for (int e = 1; e <= 12; ++e) {
+    const ScreenPoint s = OnScreen(50 + 75 * (e - 1), 500);
+    if (after.At(s.X, s.Y) == 10) highlighted.push_back(e);
+  }
+  EXPECT_EQ(highlighted, std::vector<int>{12}) << "the selected entry is not highlighted after the region dialog";
 }
 
 TEST_F(RouteListTest, TabBackToTheListTakesTheChosenSettlementsLabelOff) {
@@ -238,7 +271,7 @@ TEST_F(RouteListTest, TabBackToTheListTakesTheChosenSettlementsLabelOff) {
   const Framebuffer before = Screen();
   const ScreenPoint s5 = OnScreen(350, 500);  // S5
   Play("move " + std::to_string(s5.X) + " " + std::to_string(s5.Y) + "\nkey Space\nwait\ndump chosen.png\nkey Tab");
-  EXPECT_EQ(MapBrowse(program, false, 12, 1), BrowseRoute);
+  EXPECT_EQ(MapBrowse(program, false, 12, {}), BrowseRoute);
   const Framebuffer& chosen = Played().Dumps().at(0).Pixels;
   int differing = 0, left = 0;
   for (int y = v.Top + 1; y < v.Bottom; ++y)

@@ -105,22 +105,44 @@ TEST_F(ScreenKitTest, TheInputCursorIsABarUnderTheCharacterCell) {
   EXPECT_EQ(CountIn(Screen(), Yellow, 0, 0, MaxX, MaxY), 18);
 }
 
-TEST_F(ScreenKitTest, AnInputFieldIsFramedWithItsTextCutAndClippedToTheRow) {
+TEST_F(ScreenKitTest, AnInputFieldIsFramedWithItsTextCutAndScrolledInsideTheFrame) {
   UiColourTable colours;
   FillPattern();
-  const std::string prompt(28, 'P'), text(30, 'W');  // each cut to 25: 400 pixels, beyond the row's 295
+  // Each cut to 25: 50 cells where 36 fit, so the text's first 15 letters scroll out of view.
+  const std::string prompt(28, 'P'), text = std::string(15, 'x') + std::string(15, 'W');
   DrawInputField(colours, 2, prompt, text);
   const ScreenRect row = InputRowRect(2);
   Framebuffer expected = Screen();
   for (int y = row.Y1; y <= row.Y2; ++y)
     for (int x = row.X1; x <= row.X2; ++x) expected.Set(x, y, 0);
+  PaintText(expected, row.X1 + 5, row.Y1 + 4, std::string(25, 'P') + std::string(10, 'W'), colours.FieldTextColour);
   PaintRectangle(expected, row.X1, row.Y1, row.X2, row.Y2, White);
-  Framebuffer text1;
-  PaintText(text1, row.X1 + 5, row.Y1 + 4, std::string(25, 'P') + std::string(25, 'W'), colours.FieldTextColour);
-  for (int y = row.Y1; y <= row.Y2; ++y)
-    for (int x = row.X1; x <= row.X2; ++x)
-      if (text1.At(x, y) != 0) expected.Set(x, y, text1.At(x, y));
   EXPECT_EQ(ScreenDifference(expected), "");
+  EXPECT_EQ(InputTextShift(prompt, text), 15 * 8);
+
+  // The longest prompt with a full name: the last letter and the cursor under it inside the frame.
+  InitGraph();
+  const std::string place = "Ortschaft : ", name(25, 'W');
+  constexpr uint8_t CursorMark = 5;  // neither the frame's nor the text's colour
+  ASSERT_NE(colours.FieldTextColour, CursorMark);
+  DrawInputField(colours, 1, place, name);
+  DrawInputCursor(1, 8 * int(place.size() + 24) - InputTextShift(place, name), CursorMark);
+  const ScreenRect row1 = InputRowRect(1);
+  EXPECT_EQ(CountIn(Screen(), White, row1.X2, row1.Y1, row1.X2, row1.Y2), row1.Y2 - row1.Y1 + 1) << "frame drawn over";
+  EXPECT_EQ(CountIn(Screen(), colours.FieldTextColour, row1.X2 - 1, row1.Y1, MaxX, row1.Y2), 0)
+      << "text over the frame";
+  EXPECT_EQ(CountIn(Screen(), CursorMark, row1.X1 + 1, row1.Y1 + 1, row1.X2 - 1, row1.Y2 - 1), 18) << "cursor cut";
+  Framebuffer lastLetter;
+  PaintText(lastLetter, row1.X1 + 5 + 8 * int(place.size() + 24) - InputTextShift(place, name), row1.Y1 + 4, "W", 1);
+  int shown = 0, painted = 0;
+  for (int y = row1.Y1; y <= row1.Y2; ++y)
+    for (int x = row1.X1; x <= row1.X2; ++x)
+      if (lastLetter.At(x, y) != 0) {
+        ++painted;
+        shown += Screen().At(x, y) == colours.FieldTextColour;
+      }
+  EXPECT_GT(painted, 0);
+  EXPECT_EQ(shown, painted) << "the name's end is not shown";
 }
 
 TEST_F(ScreenKitTest, TheNotOnMapNoteWritesItsTwoLinesWholeInTheNoteLineAndWaitsForAKey) {
