@@ -52,6 +52,15 @@ class RouteListTest : public ScriptedScreenTest {
   ScreenPoint OnScreen(int32_t x, int32_t y) const {
     return WorldToScreen(x, y, program.View.WorldRect, program.View.MapViewport);
   }
+  // The entries of TwelveSettlements whose marker shows the highlight fill (colour 10) in frame.
+  std::vector<int> HighlightedEntries(const Framebuffer& frame) const {
+    std::vector<int> highlighted;
+    for (int e = 1; e <= 12; ++e) {
+      const ScreenPoint s = OnScreen(50 + 75 * (e - 1), 500);
+      if (frame.At(s.X, s.Y) == 10) highlighted.push_back(e);
+    }
+    return highlighted;
+  }
   // Twelve settlements in a row in region 2, joined by roads of 1 km at 60 km/h.
   void TwelveSettlements() {
     RegionBuilder& r = Set.Region(2);
@@ -238,12 +247,7 @@ TEST_F(RouteListTest, AZoomBesideTheListHighlightsTheSelectedEntryAgain) {
   ASSERT_EQ(Played().Dumps().size(), 1u);
   const Framebuffer& zoomed = Played().Dumps()[0].Pixels;
   ASSERT_EQ(program.View.WorldRect.Width(), 500) << "no zoom";
-  std::vector<int> highlighted;
-  for (int e = 1; e <= 12; ++e) {
-    const ScreenPoint s = OnScreen(50 + 75 * (e - 1), 500);
-    if (zoomed.At(s.X, s.Y) == 10) highlighted.push_back(e);
-  }
-  EXPECT_EQ(highlighted, std::vector<int>{12}) << "the selected entry is not highlighted after the zoom";
+  EXPECT_EQ(HighlightedEntries(zoomed), std::vector<int>{12}) << "the selected entry is not highlighted after the zoom";
 }
 
 TEST_F(RouteListTest, TheRegionDialogBesideTheListHighlightsTheSelectedEntryAgain) {
@@ -252,13 +256,8 @@ TEST_F(RouteListTest, TheRegionDialogBesideTheListHighlightsTheSelectedEntryAgai
   Play("key Tab\nkey F7\nkey Enter\nwait\ndump after.png\nkey Esc\nkey Esc");
   EXPECT_EQ(BuildRouteList(program, program.State.Route.RoutePointCount), RouteListLeft);
   ASSERT_EQ(Played().Dumps().size(), 1u);
-  const Framebuffer& after = Played().Dumps()[0].Pixels;
-  std::vector<int> highlighted;
-  for (int e = 1; e <= 12; ++e) {
-    const ScreenPoint s = OnScreen(50 + 75 * (e - 1), 500);
-    if (after.At(s.X, s.Y) == 10) highlighted.push_back(e);
-  }
-  EXPECT_EQ(highlighted, std::vector<int>{12}) << "the selected entry is not highlighted after the region dialog";
+  EXPECT_EQ(HighlightedEntries(Played().Dumps()[0].Pixels), std::vector<int>{12})
+      << "the selected entry is not highlighted after the region dialog";
 }
 
 TEST_F(RouteListTest, TabBackToTheListTakesTheChosenSettlementsLabelOff) {
