@@ -19,6 +19,7 @@
 #include "app/color_grid.h"
 #include "app/nyelvek_form.h"
 #include "app/save_failed_message.h"
+#include "app/settings_preview.h"
 #include "engine/common.h"
 #include "engine/datafiles/old_format.h"
 #include "engine/map_engine.h"
@@ -140,7 +141,14 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
   pgcLapok->setObjectName(QStringLiteral("pgcLapok"));
   // The tab set lies under the pages.
   pgcLapok->setTabPosition(QTabWidget::South);
-  layout->addWidget(pgcLapok);
+  // The notebook on the left, the sample map on the right of it.
+  auto* top = new QHBoxLayout;
+  layout->addLayout(top);
+  top->addWidget(pgcLapok);
+  if (mode == BeallitasMode::Full) {
+    imaTeszt = new TSettingsPreview(this);
+    top->addWidget(imaTeszt, 0, Qt::AlignTop);
+  }
   auto makeLabel = [](QWidget* page, const char* name) {
     auto* label = new QLabel(page);
     label->setObjectName(QString::fromLatin1(name));
@@ -451,6 +459,8 @@ void TBeallitasForm::ApplyLanguage(int language) {
   chkHivatalos->setText(text(t->OfficialNames));
   chkUtHely->setText(text(t->RouteNames));
   ShowCaption();
+  // The sample map writes the class names of this language.
+  Changed();
 }
 
 void TBeallitasForm::FillRegionPage(const MapEngine& map) {
@@ -591,21 +601,32 @@ void TBeallitasForm::SettingsToControls() {
   Changed();
 }
 
-bool TBeallitasForm::ControlsToSettings() {
-  Settings.BackgroundColor = backgroundColor_;
-  for (size_t i = 0; i < RoadPens.size(); ++i) Settings.RoadPen[i] = RoadPens[i]->Pen;
-  Settings.RoutePen = pbxUtvonal->Pen;
-  Settings.StartFlagColor = pbxKezd->Pen.Color;
-  Settings.EndFlagColor = pbxVeg->Pen.Color;
-  for (size_t s = 0; s < SampleFonts.size(); ++s) Settings.LabelFont[4 - s] = SampleFonts[s];
+void TBeallitasForm::DisplayControlsTo(TBeallitas& settings) const {
+  settings.BackgroundColor = backgroundColor_;
+  for (size_t i = 0; i < RoadPens.size(); ++i) settings.RoadPen[i] = RoadPens[i]->Pen;
+  settings.RoutePen = pbxUtvonal->Pen;
+  settings.StartFlagColor = pbxKezd->Pen.Color;
+  settings.EndFlagColor = pbxVeg->Pen.Color;
+  for (size_t s = 0; s < SampleFonts.size(); ++s) settings.LabelFont[4 - s] = SampleFonts[s];
   // Road classes 5..9 have no box: the dialog always writes them hidden.
-  for (int c = 5; c <= 9; ++c) Settings.RoadVisible[static_cast<size_t>(c)] = false;
-  for (size_t i = 0; i < RoadChecks.size(); ++i) Settings.RoadVisible[RoadVisibleIndex[i]] = RoadChecks[i]->isChecked();
-  for (size_t i = 0; i < SettlementChecks.size(); ++i) Settings.SettlementVisible[i] = SettlementChecks[i]->isChecked();
-  Settings.TransparentLabels = chkAttetszo->isChecked();
-  Settings.OfficialLanguageNames = chkHivatalos->isChecked();
-  Settings.RouteSettlementNames = chkUtHely->isChecked();
-  Settings.AutoVisibility = chkAutomatikusan->isChecked();
+  for (int c = 5; c <= 9; ++c) settings.RoadVisible[static_cast<size_t>(c)] = false;
+  for (size_t i = 0; i < RoadChecks.size(); ++i) settings.RoadVisible[RoadVisibleIndex[i]] = RoadChecks[i]->isChecked();
+  for (size_t i = 0; i < SettlementChecks.size(); ++i) settings.SettlementVisible[i] = SettlementChecks[i]->isChecked();
+  settings.TransparentLabels = chkAttetszo->isChecked();
+  settings.OfficialLanguageNames = chkHivatalos->isChecked();
+  settings.RouteSettlementNames = chkUtHely->isChecked();
+  settings.AutoVisibility = chkAutomatikusan->isChecked();
+}
+
+TBeallitas TBeallitasForm::ShownSettings() const {
+  TBeallitas shown;
+  shown.Assign(Settings);
+  DisplayControlsTo(shown);
+  return shown;
+}
+
+bool TBeallitasForm::ControlsToSettings() {
+  DisplayControlsTo(Settings);
   // A value is taken only when it converts and fits a Real48 and lies in its range.
   auto read = [this](const QLineEdit* edit, Real48& field, bool positive) {
     const std::optional<double> value = ReadNumber(TextOf(edit), decimalSeparator_);
@@ -702,8 +723,15 @@ void TBeallitasForm::chkAutomatikusanClick() {
 }
 
 void TBeallitasForm::Changed() {
-  if (Updating || !PreviewChanged) return;
-  PreviewChanged(Settings);
+  if (Updating || (!imaTeszt && !PreviewChanged)) return;
+  const TBeallitas shown = ShownSettings();
+  if (imaTeszt) {
+    std::array<std::string, 5> names{};
+    if (texts_)
+      for (size_t c = 0; c < names.size(); ++c) names[c] = texts_->SampleClassNames[c];
+    imaTeszt->Redraw(shown, names);
+  }
+  if (PreviewChanged) PreviewChanged(shown);
 }
 
 bool RunSettingsDialog(DialogRunner& runner, MessageBoxService& messages, TBeallitas& live, BeallitasMode mode,

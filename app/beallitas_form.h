@@ -25,6 +25,7 @@ class QCheckBox;
 class QSpinBox;
 class TColorGrid;
 class TPenBox;
+class TSettingsPreview;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -62,8 +63,14 @@ class TBeallitasForm : public QDialog {
   // fuel price.
   bool ControlsToSettings();
 
-  // The preview is drawn from the working copy after every change; the sample map plugs in here.
+  // After every change, with the working copy overlaid by the display controls (what the
+  // preview shows), after imaTeszt has been redrawn.
   std::function<void(const TBeallitas&)> PreviewChanged;
+  // The sample map (Full mode only; null in averages-only mode).
+  TSettingsPreview* imaTeszt = nullptr;
+  // The working copy with the display values (colours, pens, fonts, visibility, label and route
+  // choices) taken from the controls; the averages are left as they are.
+  TBeallitas ShownSettings() const;
 
   TBeallitas Settings;
   bool Updating = false;
@@ -153,6 +160,7 @@ class TBeallitasForm : public QDialog {
   void chkErdelyClick();
   void Changed();
   void ShowSampleFont(size_t settlementClass);
+  void DisplayControlsTo(TBeallitas& settings) const;
   // The file name part of a chosen path inside ProgramDir; none (with a message) otherwise.
   std::optional<std::string> FileNameInProgramDir(const std::string& path);
 
