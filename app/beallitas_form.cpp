@@ -728,7 +728,9 @@ void TBeallitasForm::Changed() {
   if (imaTeszt) {
     std::array<std::string, 5> names{};
     if (texts_)
-      for (size_t c = 0; c < names.size(); ++c) names[c] = texts_->SampleClassNames[c];
+      // The tables are UTF-8; the canvas draws code page 1250 text.
+      for (size_t c = 0; c < names.size(); ++c)
+        names[c] = QStringToCp1250(QString::fromUtf8(texts_->SampleClassNames[c]));
     imaTeszt->Redraw(shown, names);
   }
   if (PreviewChanged) PreviewChanged(shown);

@@ -125,6 +125,7 @@ TSettingsPreview::TSettingsPreview(QWidget* parent) : QLabel(parent), canvas_(Sa
 }
 
 void TSettingsPreview::Redraw(const TBeallitas& settings, const std::array<std::string, 5>& classNames) {
+  classNames_ = classNames;
   DrawSampleMap(canvas_, settings, classNames);
   setPixmap(QPixmap::fromImage(canvas_.Image()));
 }

@@ -26,7 +26,10 @@ class TSettingsPreview : public QLabel {
   explicit TSettingsPreview(QWidget* parent = nullptr);
   void Redraw(const TBeallitas& settings, const std::array<std::string, 5>& classNames);
   const ImageCanvas& Picture() const { return canvas_; }
+  // The class names of the last drawing, in code page 1250.
+  const std::array<std::string, 5>& ClassNames() const { return classNames_; }
 
  private:
   ImageCanvas canvas_;
+  std::array<std::string, 5> classNames_;
 };

@@ -128,6 +128,7 @@ TEST(SettingsPreview, DialogRedrawsFromItsControls) {
     EXPECT_EQ(form.imaTeszt->Picture().GetPixel(230, 227), live.RoadPen[3].Color);
     form.RoadChecks[3]->setChecked(false);  // not yet in the working copy: the preview follows the box
     EXPECT_EQ(form.imaTeszt->Picture().GetPixel(230, 227), live.BackgroundColor);
+    EXPECT_EQ(form.imaTeszt->ClassNames()[2], "Kisv\xE1ros");  // code page 1250, never UTF-8 bytes
     ran = true;
   });
   RunSettingsDialog(runner, messages, live, BeallitasMode::Full, 1, ',', {});
