@@ -1,12 +1,12 @@
-// The route search and the route computation on the generated data set (30,000 points), all six
-// regions loaded. Beside them, yardsticks over the same graph and weights: a binary-heap
-// Dijkstra on a compact adjacency array with double costs, stopped at the target and run over
-// the whole graph, the Boost Graph Library's dijkstra_shortest_paths (whole graph) when built
-// with it, and the older six-byte-cost Dijkstra walking the graph's road chains. Targets: a
-// search leg within 3x the stopped Dijkstra, a route computation within 2x the full one, and
-// the route with ten waypoints spread over the map under 20 ms, in every mode. Every timed
-// search starts from cleared labels, as a leg of the computation does; "scans/label" counts how
-// often the pass order scans a label.
+// The route search and the route computation, all six regions loaded, on the generated data set
+// (30,000 points; "data:0") and on the sample data set ("data:1"). Beside them, yardsticks over
+// the same graph and weights: a binary-heap Dijkstra on a compact adjacency array with double
+// costs, stopped at the target and run over the whole graph, the Boost Graph Library's
+// dijkstra_shortest_paths (whole graph) when built with it, and the older six-byte-cost Dijkstra
+// walking the graph's road chains. Targets: a search leg within 3x the stopped Dijkstra, a route
+// computation within 2x the full one, and the route with ten waypoints spread over the map under
+// 20 ms, in every mode. Every timed search starts from cleared labels, as a leg of the
+// computation does; "scans/label" counts how often the pass order scans a label.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,7 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <filesystem>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <queue>
 #include <vector>
 
@@ -155,37 +158,66 @@ class ArrayDijkstra {
   std::vector<std::pair<double, uint32_t>> heap_;
 };
 
+std::filesystem::path ExecutableDirectory() {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+// The data a benchmark runs on: the generated set, or the sample data set written beside the
+// executables.
+enum DataSet : int { Generated = 0, Sample = 1 };
+
+// Every region loaded, the settings' defaults, a long route's ends and ten waypoints.
 struct RouteFixture {
   TempDir Dir;
-  ProgramDirScope Scope{Dir.Path()};
-  GeneratedDataSet Set = WriteGeneratedDataSet(Dir.Path(), GeneratedDataSetSize{}, 1);
+  std::optional<ProgramDirScope> Scope;
   MapEngine Engine;
   GlobalPoint Start = 0, End = 0;
   std::vector<GlobalPoint> Waypoints;
 
-  RouteFixture() {
+  explicit RouteFixture(DataSet data) {
+    uint32_t minX = 65535, minY = 65535, maxX = 0, maxY = 0;
+    if (data == Generated) {
+      Scope.emplace(Dir.Path());
+      const GeneratedDataSet set = WriteGeneratedDataSet(Dir.Path(), GeneratedDataSetSize{}, 1);
+      Start = set.FarthestStart.Global;
+      End = set.FarthestEnd.Global;
+    } else {
+      Scope.emplace(ExecutableDirectory());
+    }
     ApplyLanguageTexts(1);
     Engine.InitRegions();
     for (TOrszag& region : Engine.Regions) region.Shown = true;
-    if (!Engine.LoadShownRegions()) Fail("loading the generated data set failed");
+    if (!Engine.LoadShownRegions()) Fail("loading the data set failed");
     Engine.Settings.SetDefaults();
     TMatrix& m = Engine.Matrix;
     m.PointTable = &Engine.Points;
     m.Display = Engine.Display;
     m.Messages = Engine.Messages;
     m.Window = Engine.Window;
-    Start = Set.FarthestStart.Global;
-    End = Set.FarthestEnd.Global;
+
+    // The world frame of the loaded points; on the sample data the route runs between its
+    // westernmost and its easternmost point.
+    GlobalPoint west = 0, east = 0;
+    for (const TOrszag& region : Engine.Regions) {
+      if (!region.Loaded) continue;
+      for (GlobalPoint p = region.Base + 1; p <= region.Last; ++p) {
+        const MapPoint& at = Engine.Points[p];
+        if (at.X < minX) west = p;
+        if (at.X > maxX) east = p;
+        minX = std::min<uint32_t>(minX, at.X);
+        minY = std::min<uint32_t>(minY, at.Y);
+        maxX = std::max<uint32_t>(maxX, at.X);
+        maxY = std::max<uint32_t>(maxY, at.Y);
+      }
+    }
+    if (data == Sample) {
+      Start = west;
+      End = east;
+    }
 
     // Ten places on a serpentine over the world frame: five across the upper half from west to
     // east, five across the lower half back.
-    uint32_t minX = 65535, minY = 65535, maxX = 0, maxY = 0;
-    for (const GeneratedRegion& r : Set.Regions) {
-      minX = std::min<uint32_t>(minX, r.MinX);
-      minY = std::min<uint32_t>(minY, r.MinY);
-      maxX = std::max<uint32_t>(maxX, r.MaxX);
-      maxY = std::max<uint32_t>(maxY, r.MaxY);
-    }
     for (int i = 0; i < 10; ++i) {
       const int column = i < 5 ? i : 9 - i;
       const auto x = static_cast<int>(minX + (maxX - minX) * (2 * column + 1) / 10);
@@ -198,22 +230,24 @@ struct RouteFixture {
     for (RouteMode mode : {Shortest, Fastest, Cheapest}) {
       m.Mode = mode;
       m.ClearSearch();
-      if (!m.SearchLeg(Start, End, Engine.Settings)) Fail("no way between the farthest points");
+      if (!m.SearchLeg(Start, End, Engine.Settings)) Fail("no way between the route's ends");
       if (reference.Run(Start, End, Weights(mode, Engine.Settings)) != m.NodeOfPoint(End).Cost)
         Fail("the Dijkstra's cost differs from the search's");
     }
   }
 };
 
-RouteFixture& Fixture() {
-  static RouteFixture fixture;
-  return fixture;
+RouteFixture& Fixture(int64_t data) {
+  static std::array<std::unique_ptr<RouteFixture>, 2> fixtures;
+  auto& fixture = fixtures[data == Sample ? 1 : 0];
+  if (!fixture) fixture = std::make_unique<RouteFixture>(static_cast<DataSet>(data));
+  return *fixture;
 }
 
 void BM_SearchLeg(benchmark::State& state) {
-  RouteFixture& f = Fixture();
+  RouteFixture& f = Fixture(state.range(0));
   TMatrix& m = f.Engine.Matrix;
-  m.Mode = static_cast<RouteMode>(state.range(0));
+  m.Mode = static_cast<RouteMode>(state.range(1));
   for (auto _ : state) {
     m.ClearSearch();
     benchmark::DoNotOptimize(m.SearchLeg(f.Start, f.End, f.Engine.Settings));
@@ -223,15 +257,15 @@ void BM_SearchLeg(benchmark::State& state) {
   state.counters["cost"] = static_cast<double>(m.NodeOfPoint(f.End).Cost);
 }
 BENCHMARK(BM_SearchLeg)
-    ->ArgName("mode")
-    ->DenseRange(Shortest, Cheapest)
+    ->ArgNames({"data", "mode"})
+    ->ArgsProduct({{Generated, Sample}, {Shortest, Fastest, Cheapest}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_HeapDijkstra(benchmark::State& state) {
-  RouteFixture& f = Fixture();
-  const auto weights = Weights(static_cast<RouteMode>(state.range(0)), f.Engine.Settings);
+  RouteFixture& f = Fixture(state.range(0));
+  const auto weights = Weights(static_cast<RouteMode>(state.range(1)), f.Engine.Settings);
   HeapDijkstra dijkstra(f.Engine.Matrix);
   long double cost = 0;
   for (auto _ : state) benchmark::DoNotOptimize(cost = dijkstra.Run(f.Start, f.End, weights));
@@ -239,34 +273,34 @@ void BM_HeapDijkstra(benchmark::State& state) {
   state.counters["cost"] = static_cast<double>(cost);
 }
 BENCHMARK(BM_HeapDijkstra)
-    ->ArgName("mode")
-    ->DenseRange(Shortest, Cheapest)
+    ->ArgNames({"data", "mode"})
+    ->ArgsProduct({{Generated, Sample}, {Shortest, Fastest, Cheapest}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// range(1): 1 stops at the target, 0 runs over the whole graph.
+// range(2): 1 stops at the target, 0 runs over the whole graph.
 void BM_ArrayDijkstra(benchmark::State& state) {
-  RouteFixture& f = Fixture();
-  const CompactGraph g(f.Engine.Matrix, Weights(static_cast<RouteMode>(state.range(0)), f.Engine.Settings));
+  RouteFixture& f = Fixture(state.range(0));
+  const CompactGraph g(f.Engine.Matrix, Weights(static_cast<RouteMode>(state.range(1)), f.Engine.Settings));
   ArrayDijkstra dijkstra(g);
-  const uint32_t target = state.range(1) != 0 ? f.End : NoNode;
+  const uint32_t target = state.range(2) != 0 ? f.End : NoNode;
   double cost = 0;
   for (auto _ : state) benchmark::DoNotOptimize(cost = dijkstra.Run(f.Start, target));
   state.counters["reached"] = static_cast<double>(dijkstra.Touched());
   state.counters["cost"] = cost;
 }
 BENCHMARK(BM_ArrayDijkstra)
-    ->ArgNames({"mode", "stopped"})
-    ->ArgsProduct({{Shortest, Fastest, Cheapest}, {1, 0}})
+    ->ArgNames({"data", "mode", "stopped"})
+    ->ArgsProduct({{Generated, Sample}, {Shortest, Fastest, Cheapest}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 #ifdef ZOMA_HAVE_BOOST_GRAPH
 void BM_BoostDijkstraFull(benchmark::State& state) {
-  RouteFixture& f = Fixture();
-  const CompactGraph g(f.Engine.Matrix, Weights(static_cast<RouteMode>(state.range(0)), f.Engine.Settings));
+  RouteFixture& f = Fixture(state.range(0));
+  const CompactGraph g(f.Engine.Matrix, Weights(static_cast<RouteMode>(state.range(1)), f.Engine.Settings));
   using Graph = boost::compressed_sparse_row_graph<boost::directedS, boost::no_property, double>;
   std::vector<std::pair<uint32_t, uint32_t>> ends;
   std::vector<double> costs;
@@ -290,22 +324,22 @@ void BM_BoostDijkstraFull(benchmark::State& state) {
   state.counters["cost"] = distance[f.End];
 }
 BENCHMARK(BM_BoostDijkstraFull)
-    ->ArgName("mode")
-    ->DenseRange(Shortest, Cheapest)
+    ->ArgNames({"data", "mode"})
+    ->ArgsProduct({{Generated, Sample}, {Shortest, Fastest, Cheapest}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 #endif
 
-// The route between the farthest points, no waypoints: one search and the route's listing.
+// The route between the long route's ends, no waypoints: one search and the route's listing.
 void BM_ComputeRoute(benchmark::State& state) {
-  RouteFixture& f = Fixture();
+  RouteFixture& f = Fixture(state.range(0));
   MapEngine& e = f.Engine;
   TMatrix& m = e.Matrix;
   m.StartPoint = f.Start;
   m.EndPoint = f.End;
   m.WaypointCount = 0;
-  m.Mode = static_cast<RouteMode>(state.range(0));
+  m.Mode = static_cast<RouteMode>(state.range(1));
   for (auto _ : state) {
     e.ComputeRoute();
     if (!m.RouteValid) {
@@ -316,21 +350,21 @@ void BM_ComputeRoute(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(e.Route.Eredmeny.size());
 }
 BENCHMARK(BM_ComputeRoute)
-    ->ArgName("mode")
-    ->DenseRange(Shortest, Cheapest)
+    ->ArgNames({"data", "mode"})
+    ->ArgsProduct({{Generated, Sample}, {Shortest, Fastest, Cheapest}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_ComputeRouteTenWaypoints(benchmark::State& state) {
-  RouteFixture& f = Fixture();
+  RouteFixture& f = Fixture(state.range(0));
   MapEngine& e = f.Engine;
   TMatrix& m = e.Matrix;
   m.StartPoint = f.Start;
   m.EndPoint = f.End;
   m.WaypointCount = static_cast<uint8_t>(f.Waypoints.size());
   std::copy(f.Waypoints.begin(), f.Waypoints.end(), m.Waypoints.begin());
-  m.Mode = static_cast<RouteMode>(state.range(0));
+  m.Mode = static_cast<RouteMode>(state.range(1));
   for (auto _ : state) {
     e.ComputeRoute();
     if (!m.RouteValid) {
@@ -342,8 +376,8 @@ void BM_ComputeRouteTenWaypoints(benchmark::State& state) {
   state.counters["points"] = static_cast<double>(e.Route.Kod.size());
 }
 BENCHMARK(BM_ComputeRouteTenWaypoints)
-    ->ArgName("mode")
-    ->DenseRange(Shortest, Cheapest)
+    ->ArgNames({"data", "mode"})
+    ->ArgsProduct({{Generated, Sample}, {Shortest, Fastest, Cheapest}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -99,16 +99,18 @@ std::optional<UnitWeights> ToUnits(const std::array<long double, 6>& weights) {
   return result;
 }
 
-// x (below 2^63) rounded to 40 significant bits, ties to even.
+// x (below 2^62) rounded to 40 significant bits, ties to even. Without branches: whether a
+// candidate rounds up or down is as good as random, and a branch on it would miss half the time.
+// x is shifted until its top bit is bit 62, so that the 40 bits kept are bits 23..62 and the
+// usual adding of half an ulp less one, plus the kept part's last bit, rounds it; shifting back is
+// exact (a value of 40 bits or fewer has nothing below bit 23 to round, and a carry gives a
+// power of two).
 inline uint64_t RoundUnits(uint64_t x) {
-  const int width = std::bit_width(x);
-  if (width <= 40) return x;
-  const int dropped = width - 40;
-  const uint64_t rest = x & ((uint64_t{1} << dropped) - 1);
-  const uint64_t half = uint64_t{1} << (dropped - 1);
-  uint64_t kept = x >> dropped;
-  if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
-  return kept << dropped;  // a carry makes a power of two, still exact
+  const int shift = std::countl_zero(x) - 1;  // 63 for 0
+  const uint64_t y = x << shift;
+  constexpr uint64_t dropped = (uint64_t{1} << 23) - 1;
+  const uint64_t rounded = (y + (dropped >> 1) + ((y >> 23) & 1)) & ~dropped;
+  return rounded >> shift;
 }
 
 }  // namespace
@@ -117,7 +119,7 @@ inline uint64_t RoundUnits(uint64_t x) {
 // extended-precision passes so that the second can take over from the first.
 struct TMatrix::SearchRun {
   TMatrix& M;
-  GlobalPoint Target;
+  GlobalPoint Target;  // its search index
   bool ShowSteps;
   std::array<uint64_t, 11> UnitWeight{};  // per road class
   std::array<long double, 11> Weight{};   // per road class
@@ -130,21 +132,32 @@ struct TMatrix::SearchRun {
   // Exact: units hold at most 63 significant bits, and Scale is a power of two.
   long double CostOf(uint64_t units) const { return static_cast<long double>(units) * Scale; }
 
-  // Appends p's label to the build list.
-  void Append(GlobalPoint p) {
-    M.pointWaiting_[p] = 1;
-    M.buildList_.push_back(p);
-  }
-
   // Runs the passes from ScanAt / RoadAt to the end; in whole units (Exact) it stops, false, at
   // the first candidate that reaches UnitLimit, with ScanAt / RoadAt on that road.
   template <bool Exact>
   bool Passes();
 
+  // The first label of the point with search index p, reached from label l over road.
+  void FirstLabel(GlobalPoint p, uint32_t l, uint32_t edge) {
+    const auto label = static_cast<uint32_t>(M.labelPoint_.size());
+    const GlobalPoint point = M.searchPoint_[p];
+    M.labelPoint_.push_back(p);
+    M.pointLabel_[p] = label;
+    M.pointWay_[p] = {l, edge};
+    M.NodeOf[point] = label;
+    M.Visited.Set(point);
+    M.pointWaiting_[p] = 1;
+    M.buildList_[M.buildCount_++] = p;
+    if (ShowSteps) {
+      __builtin_prefetch(&(*M.PointTable)[point]);
+      M.steps_.push_back(point);
+    }
+  }
+
   // Turns the labels' and Best's units into the extended passes' doubles.
   void LeaveUnits() {
-    for (const LabelLink& link : M.links_) {
-      uint64_t& cost = M.pointCost_[link.Point];
+    for (GlobalPoint p : M.labelPoint_) {
+      uint64_t& cost = M.pointCost_[p];
       cost = std::bit_cast<uint64_t>(static_cast<double>(CostOf(cost)));
     }
     if (BestUnits != UINT64_MAX) Best = CostOf(BestUnits);
@@ -155,32 +168,42 @@ struct TMatrix::SearchRun {
 // when it is not waiting. The scan list is read by index while the build list grows; a label of
 // the scan list is no longer waiting once its scan has begun (its own scan cannot improve it:
 // weights are never negative).
+//
+// In whole units a candidate that improves nothing still goes through the same writes: its cost
+// write puts the old cost back, its way goes to the spare slot, its waiting flag is or-ed with
+// nothing and its list entry is written past the list's end without being counted. Whether a
+// candidate improves is a coin toss the processor cannot foresee; this way it costs no branch.
 template <bool Exact>
 bool TMatrix::SearchRun::Passes() {
   uint64_t* const costs = M.pointCost_.data();
-  uint32_t* const labels = M.pointLabel_.data();
+  LabelWay* const ways = M.pointWay_.data();
   uint8_t* const waiting = M.pointWaiting_.data();
+  const uint32_t* const labelOf = M.pointLabel_.data();
   const AdjacentRoad* const adjacency = M.adjacency_.data();
   const uint32_t* const adjacencyStart = M.adjacencyStart_.data();
   // Kept in locals while the passes run: the stores into the cost array could otherwise alias
   // them and make every road reload them.
   const std::array<uint64_t, 11> unitWeight = UnitWeight;
   const std::array<long double, 11> weight = Weight;
+  const GlobalPoint target = Target;
   uint64_t bestUnits = BestUnits;
   long double best = Best;
   size_t scanAt = ScanAt;
   uint32_t roadAt = RoadAt;
   size_t scans = 0;
+  GlobalPoint* scan = M.scanList_.data();
+  GlobalPoint* build = M.buildList_.data();
+  size_t built = M.buildCount_;
   auto keep = [&] {
     BestUnits = bestUnits;
     Best = best;
     ScanAt = scanAt;
     RoadAt = roadAt;
+    M.buildCount_ = built;
     M.ScanCount += scans;
   };
   for (;;) {
-    const std::vector<GlobalPoint>& scan = M.scanList_;
-    const size_t scanCount = scan.size();
+    const size_t scanCount = M.scanCount_;
     for (; scanAt < scanCount; ++scanAt, roadAt = 0) {
       if (scanAt + 4 < scanCount) {
         const GlobalPoint ahead = scan[scanAt + 4];
@@ -190,51 +213,68 @@ bool TMatrix::SearchRun::Passes() {
       const GlobalPoint point = scan[scanAt];
       if (roadAt == 0) ++scans;
       waiting[point] = 0;
-      const uint32_t l = labels[point];
+      const uint32_t l = labelOf[point];
       const uint64_t costUnits = costs[point];
       const long double cost = Exact ? 0 : static_cast<long double>(std::bit_cast<double>(costUnits));
       const AdjacentRoad* const first = adjacency + adjacencyStart[point];
       const AdjacentRoad* const end = adjacency + adjacencyStart[point + 1u];
       for (const AdjacentRoad* road = first + roadAt; road != end; ++road) {
         const GlobalPoint p = road->Other;
-        uint64_t& old = costs[p];
-        uint64_t stored;
+        const uint64_t old = costs[p];
         if constexpr (Exact) {
           const uint64_t c = costUnits + unitWeight[road->RoadClass] * road->Length;
-          if (c > bestUnits) continue;
-          if (c >= UnitLimit) {
+          if (c >= UnitLimit) [[unlikely]] {
+            if (c > bestUnits) continue;
             roadAt = static_cast<uint32_t>(road - first);
             keep();
             return false;
           }
-          if (!(c < old)) continue;  // an unlabelled point's UINT64_MAX is above every candidate
-          stored = RoundUnits(c);
-          if (p == Target) bestUnits = stored;
+          const uint64_t stored = RoundUnits(c);
+          if (old == UINT64_MAX || p == target) [[unlikely]] {
+            // First labels and the target's labels, which move Best: rare, and branched on so
+            // that Best is no chain running through every candidate.
+            if (c > bestUnits || !(c < old)) continue;
+            costs[p] = stored;
+            if (p == target) bestUnits = stored;
+            if (old == UINT64_MAX) {
+              M.buildCount_ = built;
+              FirstLabel(p, l, road->Edge);
+              built = M.buildCount_;
+              continue;
+            }
+            ways[p] = {l, road->Edge};
+            if (waiting[p] == 0) {
+              waiting[p] = 1;
+              build[built++] = p;
+            }
+            continue;
+          }
+          const bool improves = (c <= bestUnits) & (c < old);
+          const uint64_t mask = -static_cast<uint64_t>(improves);
+          costs[p] = old ^ ((old ^ stored) & mask);
+          ways[improves ? p : PointTableSize] = {l, road->Edge};
+          const uint8_t wasWaiting = waiting[p];
+          waiting[p] = wasWaiting | static_cast<uint8_t>(improves);
+          build[built] = p;
+          built += improves & (wasWaiting == 0);
         } else {
           const long double c = cost + weight[road->RoadClass] * road->Length;
           if (c > best) continue;
-          if (labels[p] != NoNode && !(c < static_cast<long double>(std::bit_cast<double>(old)))) continue;
+          if (old != UINT64_MAX && !(c < static_cast<long double>(std::bit_cast<double>(old)))) continue;
           const long double rounded = RoundToReal48(c);
-          stored = std::bit_cast<uint64_t>(static_cast<double>(rounded));
-          if (p == Target) best = rounded;
-        }
-        old = stored;
-        uint32_t& label = labels[p];
-        if (label == NoNode) {
-          label = static_cast<uint32_t>(M.links_.size());
-          M.links_.push_back({l, road->Edge, p});
-          M.NodeOf[p] = label;
-          M.Visited.Set(p);
-          Append(p);
-          if (ShowSteps) {
-            __builtin_prefetch(&(*M.PointTable)[p]);
-            M.steps_.push_back(p);
+          costs[p] = std::bit_cast<uint64_t>(static_cast<double>(rounded));
+          if (p == target) best = rounded;
+          if (old == UINT64_MAX) {
+            M.buildCount_ = built;
+            FirstLabel(p, l, road->Edge);
+            built = M.buildCount_;
+            continue;
           }
-        } else {
-          if (waiting[p] == 0) Append(p);
-          LabelLink& link = M.links_[label];
-          link.Pred = l;
-          link.Edge = road->Edge;
+          ways[p] = {l, road->Edge};
+          if (waiting[p] == 0) {
+            waiting[p] = 1;
+            build[built++] = p;
+          }
         }
       }
     }
@@ -245,12 +285,14 @@ bool TMatrix::SearchRun::Passes() {
       M.Display->SearchDisplayStep(at.X, at.Y);
     }
     M.steps_.clear();
-    if (M.buildList_.empty()) {
+    if (built == 0) {
       keep();
       return true;
     }
+    std::swap(scan, build);
     M.scanList_.swap(M.buildList_);
-    M.buildList_.clear();
+    M.scanCount_ = built;
+    built = 0;
     scanAt = 0;
     roadAt = 0;
   }
@@ -275,7 +317,8 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
     ClearSearch();
     if (!adjacencyCurrent_) BuildAdjacency();
     const auto units = ToUnits(*weights);
-    SearchRun run{.M = *this, .Target = target, .ShowSteps = Display && PointTable, .Best = initialBest};
+    const GlobalPoint targetIndex = target < PointTableSize ? searchIndex_[target] : NoIndex;
+    SearchRun run{.M = *this, .Target = targetIndex, .ShowSteps = Display && PointTable, .Best = initialBest};
     // Weight of each road class; the graph holds classes 0..4 and 10 only.
     for (uint8_t c = 0; c < run.Weight.size(); ++c) {
       const auto entry = static_cast<size_t>(SettingsEntry(c));
@@ -284,18 +327,20 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
     }
     if (units) run.Scale = std::ldexp(1.0L, -units->K);
 
-    links_.clear();
+    labelPoint_.clear();
     steps_.clear();
-    scanList_.clear();
-    buildList_.clear();
-    links_.push_back({NoNode, NoEdge, start});
-    pointCost_[start] = 0;  // 0 units and the double 0 alike
-    pointLabel_[start] = 0;
-    pointWaiting_[start] = 1;
+    const GlobalPoint first = searchIndex_[start];
+    labelPoint_.push_back(first);
+    pointLabel_[first] = 0;
+    pointCost_[first] = 0;  // 0 units and the double 0 alike
+    pointWay_[first] = {NoNode, NoEdge};
+    pointWaiting_[first] = 1;
     NodeOf[start] = 0;
     Visited.Set(start);
     SearchRoot = 0;
-    scanList_.push_back(start);
+    scanList_[0] = first;
+    scanCount_ = 1;
+    buildCount_ = 0;
     if (Display && PointTable) {
       const MapPoint& at = (*PointTable)[start];
       Display->SearchDisplayStart(at.X, at.Y);
@@ -316,23 +361,31 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
     for (auto [c, name] : {std::pair{0, &texts.DefaultRoadNameDirt}, std::pair{1, &texts.DefaultRoadNameCounty},
                            std::pair{10, &texts.DefaultRoadNameInSettlement}})
       name->copy(defaultName[static_cast<size_t>(c)].data(), 5);
-    Nodes.resize(links_.size());
-    for (size_t i = 0; i < links_.size(); ++i) {
-      const LabelLink& w = links_[i];
+    Nodes.resize(labelPoint_.size());
+    const size_t labelCount = labelPoint_.size();
+    for (size_t i = 0; i < labelCount; ++i) {
+      // The labels lie scattered over the point and road tables: fetch ahead in two steps.
+      if (i + 16 < labelCount) __builtin_prefetch(&pointWay_[labelPoint_[i + 16]]);
+      if (i + 8 < labelCount) {
+        const uint32_t edge = pointWay_[labelPoint_[i + 8]].Edge;
+        if (edge != NoEdge) __builtin_prefetch(&edges_[edge]);
+        __builtin_prefetch(&pointCost_[labelPoint_[i + 8]]);
+      }
+      const GlobalPoint p = labelPoint_[i];
+      const LabelWay way = pointWay_[p];
       SearchNode& node = Nodes[i];
-      uint64_t& stored = pointCost_[w.Point];
+      uint64_t& stored = pointCost_[p];
       const long double cost = exact ? run.CostOf(stored) : std::bit_cast<double>(stored);
-      node = SearchNode{.Point = w.Point, .Cost = cost, .Pred = w.Pred};
+      node = SearchNode{.Point = searchPoint_[p], .Cost = cost, .Pred = way.Pred};
       stored = UINT64_MAX;
-      pointLabel_[w.Point] = NoNode;
-      pointWaiting_[w.Point] = 0;
-      if (w.Edge == NoEdge) continue;
-      const RoadEdge& road = edges_[w.Edge];
+      pointLabel_[p] = NoNode;
+      pointWaiting_[p] = 0;
+      if (way.Edge == NoEdge) continue;
+      const RoadEdge& road = edges_[way.Edge];
       node.Length = static_cast<uint8_t>(road.Length);
       node.RoadClass = road.RoadClass;
       std::memcpy(node.Name, road.Name[0] != '\0' ? road.Name : defaultName[road.RoadClass].data(), sizeof node.Name);
     }
-
     if (Display) Display->SearchDisplayEnd();
     if (initialBest - best >= 100) return true;
   }

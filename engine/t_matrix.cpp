@@ -14,9 +14,13 @@ TMatrix::TMatrix() {
     lastOutgoing_.assign(PointTableSize, NoEdge);
     lastIncoming_.assign(PointTableSize, NoEdge);
     NodeOf.assign(PointTableSize, NoNode);
-    pointCost_.assign(PointTableSize, UINT64_MAX);
     pointLabel_.assign(PointTableSize, NoNode);
+    pointCost_.assign(PointTableSize, UINT64_MAX);
+    pointWay_.assign(PointTableSize + 1, {NoNode, NoEdge});
     pointWaiting_.assign(PointTableSize, 0);
+    labelPoint_.reserve(PointTableSize);
+    scanList_.assign(PointTableSize + 1, 0);
+    buildList_.assign(PointTableSize + 1, 0);
   } catch (const std::bad_alloc&) {
     throw ENincsMemoria();
   }
@@ -153,22 +157,57 @@ void TMatrix::BuildAdjacency() {
     ++outCount[edge.From];
     ++inCount[edge.To];
   }
-  adjacencyStart_.assign(PointTableSize + 1, 0);
-  std::vector<uint32_t> nextOut(PointTableSize), nextIn(PointTableSize);
+  // The points' roads by global number first, in CollectNeighbours' order.
+  std::vector<uint32_t> start(PointTableSize + 1, 0), nextOut(PointTableSize), nextIn(PointTableSize);
   uint32_t at = 0;
   for (size_t p = 0; p < PointTableSize; ++p) {
-    adjacencyStart_[p] = at;
+    start[p] = at;
     nextOut[p] = at;
     nextIn[p] = at + outCount[p];
     at += outCount[p] + inCount[p];
   }
-  adjacencyStart_[PointTableSize] = at;
-  adjacency_.resize(at);
+  start[PointTableSize] = at;
+  std::vector<AdjacentRoad> byPoint(at);
   for (uint32_t e = 0; e < edges_.size(); ++e) {
     const RoadEdge& edge = edges_[e];
     const auto length = static_cast<uint8_t>(edge.Length);
-    adjacency_[nextOut[edge.From]++] = {edge.To, length, edge.RoadClass, e};
-    adjacency_[nextIn[edge.To]++] = {edge.From, length, edge.RoadClass, e};
+    byPoint[nextOut[edge.From]++] = {edge.To, length, edge.RoadClass, e};
+    byPoint[nextIn[edge.To]++] = {edge.From, length, edge.RoadClass, e};
   }
+
+  // The search numbers the points breadth first through the network, so that the points a scan
+  // reaches lie close together in its tables (the global numbers follow the files, not the map).
+  // Only the tables' layout changes: every point keeps its roads in their order.
+  searchIndex_.assign(PointTableSize, NoIndex);
+  searchPoint_.clear();
+  searchPoint_.reserve(PointTableSize);
+  for (size_t root = 0; root < PointTableSize; ++root) {
+    if (searchIndex_[root] != NoIndex) continue;
+    size_t next = searchPoint_.size();
+    searchIndex_[root] = static_cast<GlobalPoint>(next);
+    searchPoint_.push_back(static_cast<GlobalPoint>(root));
+    for (; next < searchPoint_.size(); ++next) {
+      const GlobalPoint p = searchPoint_[next];
+      for (uint32_t i = start[p]; i != start[p + 1u]; ++i) {
+        const GlobalPoint q = byPoint[i].Other;
+        if (searchIndex_[q] != NoIndex) continue;
+        searchIndex_[q] = static_cast<GlobalPoint>(searchPoint_.size());
+        searchPoint_.push_back(q);
+      }
+    }
+  }
+  adjacencyStart_.assign(PointTableSize + 1, 0);
+  adjacency_.clear();
+  adjacency_.reserve(at);
+  for (size_t index = 0; index < PointTableSize; ++index) {
+    adjacencyStart_[index] = static_cast<uint32_t>(adjacency_.size());
+    const GlobalPoint p = searchPoint_[index];
+    for (uint32_t i = start[p]; i != start[p + 1u]; ++i) {
+      AdjacentRoad road = byPoint[i];
+      road.Other = searchIndex_[road.Other];
+      adjacency_.push_back(road);
+    }
+  }
+  adjacencyStart_[PointTableSize] = static_cast<uint32_t>(adjacency_.size());
   adjacencyCurrent_ = true;
 }

@@ -104,10 +104,12 @@ class TMatrix {
   // Chain heads and tails per point; NoEdge where the point has no such road.
   std::vector<uint32_t> outgoing_, incoming_, lastOutgoing_, lastIncoming_;
 
-  // The search's compact copy of the chains: the roads at point p are adjacency_[
-  // adjacencyStart_[p] .. adjacencyStart_[p + 1]), in CollectNeighbours' order (outgoing ones,
-  // then incoming ones, each in loading order). Built by the first search after a change of the
-  // graph, so that a scan reads one short run of memory instead of chasing the chains.
+  // The search's compact copy of the chains, by the search's own numbering of the points
+  // (searchIndex_ of a global point, searchPoint_ of an index): the roads at index i are
+  // adjacency_[adjacencyStart_[i] .. adjacencyStart_[i + 1]), each with its other end's index,
+  // in CollectNeighbours' order (outgoing ones, then incoming ones, each in loading order).
+  // Built by the first search after a change of the graph, so that a scan reads one short run
+  // of memory instead of chasing the chains.
   struct AdjacentRoad {
     GlobalPoint Other;  // the road's other end
     uint8_t Length;     // tenths of a km
@@ -115,25 +117,32 @@ class TMatrix {
     uint32_t Edge;
   };
   void BuildAdjacency();
+  static constexpr GlobalPoint NoIndex = 0xFFFF;
+  std::vector<GlobalPoint> searchIndex_, searchPoint_;
   std::vector<uint32_t> adjacencyStart_;
   std::vector<AdjacentRoad> adjacency_;
   bool adjacencyCurrent_ = false;
 
-  // The search's state of each point, indexed by point: its cost (whole units of the search's
+  // The search's state of each point, by its search index: its label, its cost (whole units of the search's
   // fixed-point scale, or a double's bits when it runs in extended precision; UINT64_MAX before
-  // its first label), its label, and whether that label waits in a work list. Kept apart so that
-  // the scans' most frequent read, the cost, touches the least memory. Labelled points are reset
-  // after every search.
-  std::vector<uint64_t> pointCost_;
-  std::vector<uint32_t> pointLabel_;
-  std::vector<uint8_t> pointWaiting_;
-  // A label's way back, in label order: the label it came from and the road that reaches its point.
-  struct LabelLink {
+  // its first label), its way back (the label it came from and the road that reaches it, kept
+  // by point so that an improvement writes beside the cost it read), and whether its label
+  // waits in a work list. The ways have one slot more, at PointTableSize, which takes the
+  // writes of candidates that improve nothing, so that the scans need not branch on them.
+  // Labelled points are reset after every search.
+  struct LabelWay {
     uint32_t Pred, Edge;  // Edge: NoEdge at the start
-    GlobalPoint Point;
   };
-  std::vector<LabelLink> links_;
+  std::vector<uint32_t> pointLabel_;
+  std::vector<uint64_t> pointCost_;
+  std::vector<LabelWay> pointWay_;
+  std::vector<uint8_t> pointWaiting_;
+  std::vector<GlobalPoint> labelPoint_;  // the index of each label's point, in label order
   struct SearchRun;  // one search's scale, weights, Best and place in the passes
+  // The work lists, of search indexes. A point waits in at most one list at a time, so each holds at most
+  // PointTableSize points; the build list has room for one more, written and not counted by a
+  // candidate that appends nothing.
   std::vector<GlobalPoint> scanList_, buildList_;
+  size_t scanCount_ = 0, buildCount_ = 0;
   std::vector<GlobalPoint> steps_;  // first labels of the pass, not yet shown by the display
 };
