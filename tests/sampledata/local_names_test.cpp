@@ -50,10 +50,20 @@ TEST(LocalNames, WellKnownTownsHaveTheirHungarianAndGermanNames) {
       {1, "Sânmartin", "Csíkszentmárton", ""},
       {1, "Valea Lungă", "Hosszúaszó", "Langenthal"},
       {1, "Căpâlniţa", "Kápolnásfalu", ""},
+      {1, "Caransebeş", "Karánsebes", "Karansebesch"},
+      {1, "Orăştie", "Szászváros", "Broos"},
+      {1, "Râşnov", "Barcarozsnyó", "Rosenau"},
+      {1, "Huedin", "Bánffyhunyad", ""},
+      {1, "Sovata", "Szováta", ""},
+      {1, "Baraolt", "Barót", ""},
+      {1, "Sânnicolau Mare", "Nagyszentmiklós", "Großsanktnikolaus"},
       {6, "Komárno", "Révkomárom", ""},
       {6, "Štúrovo", "Párkány", ""},
       {6, "Košice", "Kassa", ""},
       {6, "Bratislava", "Pozsony", ""},
+      {6, "Prešov", "Eperjes", ""},
+      {6, "Trnava", "Nagyszombat", ""},
+      {6, "Fiľakovo", "Fülek", ""},
   };
   std::map<int, std::multimap<std::string, std::vector<std::string>>> regions;
   for (const Case& c : cases) {

@@ -19,7 +19,8 @@ the candidates (spellings of one name count together, and an accented spelling w
 unaccented twin). In Transylvania an accented twin of the Romanian name (Déva for Deva) is the
 Hungarian name. A place gets no such name when that is not certain; one name is better than a
 wrong one. Where the rules cannot decide, or the gazetteer is wrong, the tables NAME_TABLE and
-ROW_FIXES below set the names and fields by hand, as public facts. Native names with a letter
+ROW_FIXES below set the names and fields by hand, as public facts; EXONYMS gives the Hungarian
+names of the towns and larger villages that the gazetteer has without them. Native names with a letter
 their alphabet lacks (Şeíca Mare) take the gazetteer's other spelling or the base letter.
 """
 
@@ -93,6 +94,372 @@ NAME_FIXES = {
 # gazetteer lists several spellings, or the name folds to the native one, like Déva): public
 # facts, in the gazetteer's spelling where it has one. An empty text clears a wrong pick.
 # Keyed by country, county and native name as the gazetteer gives it.
+# The Hungarian (and, where it is well established, German) names of the towns and larger
+# villages that the gazetteer gives without them, in Transylvania, the Banat, Crişana and
+# Maramureş and in Slovakia: public facts, keyed by country, county and the native name as
+# written to settlements.tsv. A German column left empty keeps what the extract found.
+EXONYMS_TEXT = """
+RO|HD|Vulcan|Zsilyvajdejvulkán|
+RO|HD|Petrila|Petrilla|
+RO|HD|Orăştie|Szászváros|Broos
+RO|HD|Simeria|Piski|
+RO|HD|Călan|Kalán|
+RO|HD|Uricani|Hobicaurikány|
+RO|HD|Aninoasa|Aninósza|
+RO|HD|Ilia|Marosillye|
+RO|HD|Crişcior|Kristyor|
+RO|HD|Râu de Mori|Malomvíz|
+RO|HD|Pui|Puj|
+RO|CS|Caransebeş|Karánsebes|Karansebesch
+RO|CS|Oţelu Roşu|Nándorhegy|Ferdinandsberg
+RO|CS|Anina|Stájerlakanina|
+RO|CS|Steierdorf|Stájerlak|
+RO|CS|Bozovici|Bozovics|
+RO|CS|Caraşova|Krassóvár|
+RO|MM|Borşa|Borsa|
+RO|MM|Vişeu de Sus|Felsővisó|Oberwischau
+RO|MM|Vişeu de Jos|Alsóvisó|
+RO|MM|Vișeu de Mijloc|Középvisó|
+RO|MM|Şomcuta Mare|Nagysomkút|
+RO|MM|Ulmeni|Sülelmed|
+RO|MM|Ocna Şugatag|Aknasugatag|
+RO|MM|Moisei|Majszin|
+RO|MM|Poienile de sub Munte|Havasmező|
+RO|MM|Săpânţa|Szaplonca|
+RO|MM|Dragomireşti|Dragomérfalva|
+RO|MM|Ieud|Jód|
+RO|MM|Rozavlea|Rozávlya|
+RO|MM|Săcel|Izaszacsal|
+RO|MM|Copalnic Mănăştur|Kápolnokmonostor|
+RO|MM|Lăpuş|Oláhlápos|
+RO|MM|Cupşeni|Kupsafalva|
+RO|MM|Fărcaşa|Farkasrév|
+RO|MM|Satulung|Kővárhosszúfalu|
+RO|MM|Giuleşti|Gyulafalva|
+RO|MM|Ruscova|Visóoroszi|
+RO|BV|Zărnești|Zernyest|Zernescht
+RO|BV|Râşnov|Barcarozsnyó|Rosenau
+RO|BV|Victoria|Viktóriaváros|
+RO|BV|Tărlungeni|Tatrang|
+RO|BV|Hălchiu|Höltövény|Heldsdorf
+RO|BV|Ghimbav|Vidombák|Weidenbach
+RO|BV|Hoghiz|Olthévíz|
+RO|BV|Dumbrăviţa|Szunyogszék|
+RO|BV|Cristian|Keresztényfalva|Neustadt
+RO|BV|Bod|Botfalu|Brenndorf
+RO|BV|Şinca Veche|Ósinka|
+RO|BV|Budila|Bodola|
+RO|BV|Ormeniş|Ürmös|
+RO|BV|Poiana Mărului|Almásmező|
+RO|BV|Vulcan|Szászvolkány|Wolkendorf
+RO|SB|Avrig|Felek|Freck
+RO|SB|Tălmaciu|Nagytalmács|Talmesch
+RO|SB|Copşa Mică|Kiskapus|Kleinkopisch
+RO|SB|Răşinari|Resinár|Städterdorf
+RO|SB|Şelimbăr|Sellenberk|Schellenberg
+RO|SB|Şeica Mare|Nagyselyk|Marktschelken
+RO|SB|Roşia|Veresmart|Rothberg
+RO|SB|Ocna Sibiului|Vízakna|Salzburg
+RO|SB|Jina|Zsinna|
+RO|SB|Miercurea Sibiului|Szerdahely|Reußmarkt
+RO|SB|Cristian|Kereszténysziget|Großau
+RO|SB|Slimnic|Szelindek|Stolzenburg
+RO|SB|Aţel|Ecel|Hetzeldorf
+RO|SB|Gura Râului|Guraró|
+RO|SB|Dârlos|Darlac|Durles
+RO|SB|Moşna|Muzsna|Meschen
+RO|SB|Porumbacu de Jos|Alsóporumbák|
+RO|SB|Laslea|Szászszentlászló|Großlasseln
+RO|SB|Brateiu|Baráthely|Pretai
+RO|SB|Şura Mare|Nagycsűr|Großscheuern
+RO|MS|Luduş|Marosludas|
+RO|MS|Sovata|Szováta|
+RO|MS|Iernut|Radnót|
+RO|MS|Band|Mezőbánd|
+RO|MS|Sărmaşu|Nagysármás|
+RO|MS|Adămuş|Ádámos|
+RO|MS|Pănet|Mezőpanit|
+RO|MS|Albeşti|Fehéregyháza|Weißkirch
+RO|MS|Ghindari|Makfalva|
+RO|MS|Bălăuşeri|Balavásár|
+RO|MS|Daneş|Dános|Dunesdorf
+RO|MS|Batoş|Bátos|Botsch
+RO|MS|Sânpaul|Kerelőszentpál|
+RO|MS|Găneşti|Vámosgálfalva|
+RO|MS|Bahnea|Bonyha|
+RO|MS|Livezeni|Jedd|
+RO|MS|Vânători|Héjjasfalva|
+RO|HR|Vlăhiţa|Szentegyháza|
+RO|HR|Praid|Parajd|
+RO|HR|Corund|Korond|
+RO|HR|Mugeni|Bögöz|
+RO|HR|Ciucsângeorgiu|Csíkszentgyörgy|
+RO|HR|Dăneşti|Csíkdánfalva|
+RO|HR|Sărmaş|Salamás|
+RO|HR|Lueta|Lövéte|
+RO|CV|Baraolt|Barót|
+RO|CV|Zagon|Zágon|
+RO|CV|Sita Buzăului|Szitabodza|
+RO|CV|Zăbala|Zabola|
+RO|CV|Ghelinţa|Gelence|
+RO|CV|Brăduţ|Bardóc|
+RO|CV|Ozun|Uzon|
+RO|CV|Breţcu|Bereck|
+RO|CV|Turia|Torja|
+RO|CV|Ojdula|Ozsdola|
+RO|BH|Marghita|Margitta|
+RO|BH|Aleşd|Élesd|
+RO|BH|Tileagd|Mezőtelegd|
+RO|BH|Diosig|Bihardiószeg|
+RO|BH|Cefa|Cséffa|
+RO|BH|Dobreşti|Dobresd|
+RO|BH|Bratca|Barátka|
+RO|BH|Batăr|Feketebátor|
+RO|BH|Tinca|Tenke|
+RO|BH|Nojorid|Nyüved|
+RO|BH|Tăuteu|Tóti|
+RO|BH|Vadu Crişului|Rév|
+RO|BH|Sălard|Szalárd|
+RO|BH|Borod|Nagybáród|
+RO|BH|Ceica|Magyarcséke|
+RO|BH|Şimian|Érsemjén|
+RO|BH|Aştileu|Esküllő|
+RO|BH|Finiş|Fenes|
+RO|BH|Balc|Bályok|
+RO|BH|Holod|Holód|
+RO|BH|Biharia|Bihar|
+RO|BH|Şuncuiuş|Vársonkolyos|
+RO|BH|Borş|Bors|
+RO|BH|Lugaşu de Jos|Alsólugos|
+RO|BH|Sălacea|Szalacs|
+RO|SM|Negreşti-Oaş|Avasfelsőfalu|
+RO|SM|Tăşnad|Tasnád|
+RO|SM|Bixad|Bikszád|
+RO|SM|Halmeu|Halmi|
+RO|SM|Medieşu Aurit|Aranyosmeggyes|
+RO|SM|Livada|Sárköz|
+RO|SM|Oraşu Nou|Avasújváros|
+RO|SM|Turţ|Turc|
+RO|SM|Lazuri|Lázári|
+RO|SM|Sanislău|Szaniszló|
+RO|SM|Botiz|Batiz|
+RO|SM|Odoreu|Szatmárudvari|
+RO|SM|Călineşti-Oaş|Kányaháza|
+RO|SM|Supuru de Jos|Alsószopor|
+RO|SM|Căpleni|Kaplony|
+RO|SM|Vetiş|Vetés|
+RO|SM|Păuleşti|Szatmárpálfalva|
+RO|SM|Moftinu Mare|Nagymadarász|
+RO|SM|Culciu Mic|Kiskolcs|
+RO|SM|Turulung|Túrterebes|
+RO|SM|Micula|Mikola|
+RO|SM|Bătarci|Batarcs|
+RO|SM|Vama|Vámfalu|
+RO|SM|Pişcolt|Piskolt|
+RO|SM|Gherţa Mică|Kisgérce|
+RO|SM|Bogdand|Bogdánd|
+RO|SM|Viile Satu Mare|Szatmárhegy|
+RO|SM|Hodod|Hadad|
+RO|SM|Certeze|Avashuta|
+RO|SJ|Şărmăşag|Sarmaság|
+RO|SJ|Crasna|Kraszna|
+RO|SJ|Nuşfalău|Szilágynagyfalu|
+RO|SJ|Ip|Ipp|
+RO|SJ|Valcău de Jos|Alsóvalkó|
+RO|SJ|Hida|Hidalmás|
+RO|CJ|Huedin|Bánffyhunyad|
+RO|CJ|Baciu|Kisbács|
+RO|CJ|Viişoara|Aranyosegerbegy|
+RO|CJ|Iara|Alsójára|
+RO|CJ|Săvădisla|Tordaszentlászló|
+RO|CJ|Ciucea|Csucsa|
+RO|CJ|Frata|Magyarfráta|
+RO|CJ|Tritenii de Jos|Alsótök|
+RO|CJ|Ceanu Mare|Mezőcsán|
+RO|CJ|Mintiu Gherlii|Szamosújvárnémeti|
+RO|CJ|Feleacu|Erdőfelek|
+RO|CJ|Căpuşu Mare|Nagykapus|
+RO|CJ|Mociu|Mócs|
+RO|CJ|Unguraş|Bálványosváralja|
+RO|AB|Zlatna|Zalatna|Kleinschlatten
+RO|AB|Teiuş|Tövis|Dreikirchen
+RO|AB|Săsciori|Szászcsór|
+RO|AB|Bistra|Bisztra|
+RO|AB|Şona|Szépmező|Schönau
+RO|AB|Crăciunelu de Jos|Alsókarácsonyfalva|
+RO|AB|Baia de Arieş|Aranyosbánya|Offenburg
+RO|AB|Petrești|Péterfalva|Petersdorf
+RO|AB|Unirea|Felvinc|
+RO|AB|Lupşa|Nagylupsa|
+RO|AB|Mihalţ|Mihálcfalva|
+RO|AB|Pianu de Sus|Felsőpián|
+RO|AB|Vințu de Jos|Alvinc|Winzendorf
+RO|AR|Pecica|Pécska|
+RO|AR|Sântana|Újszentanna|Sanktanna
+RO|AR|Curtici|Kürtös|
+RO|AR|Chişineu-Criş|Kisjenő|
+RO|AR|Nădlac|Nagylak|
+RO|AR|Şiria|Világos|
+RO|AR|Pâncota|Pankota|
+RO|AR|Sebiş|Borossebes|
+RO|AR|Târnova|Tornova|
+RO|AR|Macea|Mácsa|
+RO|AR|Şicula|Sikula|
+RO|AR|Gurahonţ|Gurahonc|
+RO|AR|Zimandu Nou|Zimándújfalu|
+RO|AR|Şimand|Simánd|
+RO|AR|Semlac|Szemlak|
+RO|AR|Hălmagiu|Nagyhalmágy|
+RO|AR|Mâsca|Muszka|
+RO|AR|Bocsig|Bokszeg|
+RO|AR|Buteni|Körösbökény|
+RO|AR|Beliu|Bél|
+RO|AR|Săvârşin|Soborsin|
+RO|TM|Sânnicolau Mare|Nagyszentmiklós|Großsanktnikolaus
+RO|TM|Recaş|Temesrékas|Rekasch
+RO|TM|Gătaia|Gátalja|
+RO|TM|Cărpiniş|Gyertyámos|Gertianosch
+RO|TM|Periam|Perjámos|Perjamosch
+RO|TM|Deta|Detta|
+RO|TM|Biled|Billéd|Billed
+RO|TM|Variaş|Varjas|
+RO|TM|Sânpetru Mare|Nagyszentpéter|
+RO|TM|Dudeştii Vechi|Óbesenyő|
+RO|TM|Giarmata|Gyarmata|Jahrmarkt
+RO|TM|Sânandrei|Szentandrás|Sanktandres
+RO|TM|Peciu Nou|Újpécs|Neupetsch
+RO|TM|Becicherecu Mic|Kisbecskerek|Kleinbetschkerek
+RO|TM|Cenad|Nagycsanád|Tschanad
+RO|TM|Teremia Mare|Nagyteremia|Marienfeld
+RO|TM|Orţişoara|Orczyfalva|Orzydorf
+RO|TM|Maşloc|Máslak|Blumenthal
+RO|TM|Remetea Mare|Temesremete|
+RO|BN|Beclean|Bethlen|
+RO|BN|Sângeorz-Băi|Oláhszentgyörgy|
+RO|BN|Feldru|Nagyfödémes|
+RO|BN|Rodna|Óradna|Altrodenau
+RO|BN|Teaca|Teke|Tekendorf
+RO|BN|Lechinţa|Szászlekence|Lechnitz
+RO|BN|Căianu Mic|Kiskaján|
+RO|BN|Josenii Bârgăului|Alsóborgó|
+RO|BN|Rebrişoara|Kisrebra|
+RO|BN|Dumitra|Nagydemeter|Mettersdorf
+RO|BN|Salva|Szálva|
+RO|BN|Prundu Bârgăului|Borgóprund|
+RO|BN|Tiha Bârgăului|Borgótiha|
+RO|BN|Şieu-Măgheruş|Sajómagyarós|
+RO|BN|Şintereag|Somkerék|
+RO|BN|Zagra|Zágra|
+RO|BN|Uriu|Felőr|
+RO|BN|Chiochiş|Kékes|
+RO|BN|Ilva Mică|Kisilva|
+RO|BN|Rebra|Nagyrebra|
+SK|PV|Prešov|Eperjes|
+SK|TA|Trnava|Nagyszombat|
+SK|PV|Poprad|Poprád|
+SK|KI|Spišská Nová Ves|Igló|
+SK|PV|Humenné|Homonna|
+SK|PV|Bardejov|Bártfa|
+SK|TA|Hlohovec|Galgóc|
+SK|PV|Vranov nad Topľou|Varannó|
+SK|BL|Pezinok|Bazin|
+SK|BC|Žiar nad Hronom|Garamszentkereszt|
+SK|TC|Bánovce nad Bebravou|Bán|
+SK|TC|Púchov|Puhó|
+SK|BL|Malacky|Malacka|
+SK|PV|Kežmarok|Késmárk|
+SK|PV|Stará Ľubovňa|Ólubló|
+SK|BL|Stupava|Stomfa|
+SK|TA|Skalica|Szakolca|
+SK|TA|Šamorín|Somorja|
+SK|PV|Sabinov|Kisszeben|
+SK|TC|Myjava|Miava|
+SK|TA|Holíč|Holics|
+SK|PV|Stropkov|Sztropkó|
+SK|NI|Kolárovo|Gúta|
+SK|BC|Fiľakovo|Fülek|
+SK|ZI|Tvrdošín|Turdossin|
+SK|BL|Modra|Modor|
+SK|KI|Krompachy|Korompa|
+SK|TA|Veľký Meder|Nagymegyer|
+SK|BC|Krupina|Korpona|
+SK|ZI|Vrútky|Ruttka|
+SK|ZI|Trstená|Trsztena|
+SK|BC|Tornaľa|Tornalja|
+SK|PV|Lipany|Héthárs|
+SK|KI|Sobrance|Szobránc|
+SK|TA|Vrbové|Verbó|
+SK|KI|Dobšiná|Dobsina|
+SK|TC|Ilava|Illava|
+SK|TA|Gabčíkovo|Bős|
+SK|TA|Sládkovičovo|Diószeg|
+SK|TA|Gbely|Egbell|
+SK|TC|Bojnice|Bajmóc|
+SK|KI|Medzev|Mecenzéf|
+SK|TC|Nováky|Nyitranovák|
+SK|BL|Rusovce|Oroszvár|
+SK|PV|Giraltovce|Girált|
+SK|PV|Ľubica|Leibic|
+SK|TC|Čachtice|Csejte|
+SK|KI|Turňa nad Bodvou|Torna|
+SK|PV|Štrba|Csorba|
+SK|TA|Smolenice|Szomolány|
+SK|BC|Jelšava|Jolsva|
+SK|PV|Podolínec|Podolin|
+SK|TC|Nitrianske Pravno|Németpróna|
+SK|NI|Svodín|Szőgyén|
+SK|BL|Jarovce|Horvátjárfalu|
+SK|KI|Betliar|Betlér|
+SK|PV|Tatranská Lomnica|Tátralomnic|
+SK|PV|Starý Smokovec|Ótátrafüred|
+SK|ZI|Hybe|Hibbe|
+SK|PV|Vyšné Ružbachy|Felsőzúgó|
+SK|PV|Vrbov|Menhárd|
+SK|KI|Žehra|Zsegra|
+RO|CV|Poian|Kézdiszentkereszt|
+RO|HR|Bilbor|Bélbor|
+RO|HR|Atid|Etéd|
+RO|HR|Gălăuţaş|Galócás|
+RO|CV|Belin|Bölön|
+RO|CV|Bodoc|Bodok|
+RO|CV|Dobârlău|Dobolló|
+RO|HR|Mădăraș|Csíkmadaras|
+RO|CV|Moacşa|Maksa|
+RO|CV|Hăghig|Hídvég|
+RO|HR|Tuşnad|Tusnád|
+RO|CV|Micfalău|Mikóújfalu|
+RO|CV|Aita Mare|Nagyajta|
+RO|CV|Chichiş|Kökös|
+RO|HR|Corbu|Gyergyóholló|
+RO|CV|Brateş|Barátos|
+RO|HR|Mereşti|Homoródalmás|
+RO|HR|Ocland|Oklánd|
+RO|CV|Araci|Árapatak|
+RO|HR|Bancu|Csíkbánkfalva|
+RO|CV|Filia|Erdőfüle|
+RO|CV|Păpăuți|Papolc|
+RO|CV|Arcuș|Árkos|
+RO|CV|Căpeni|Köpec|
+RO|HR|Voșlăbeni|Vasláb|
+RO|CV|Dalnic|Dálnok|
+RO|CV|Comandău|Komandó|
+RO|HR|Misentea|Csíkmindszent|
+RO|CV|Mereni|Kézdialmás|
+RO|CV|Aita Medie|Középajta|
+RO|CV|Mărtănuș|Kézdimartonos|
+RO|CV|Biborțeni|Bibarcfalva|
+RO|CV|Estelnic|Esztelnek|
+RO|HR|Armășeni|Csíkménaság|
+RO|CV|Zălan|Zalán|
+RO|HR|Delnița|Csíkdelne|
+RO|CV|Tamașfalău|Tamásfalva|
+RO|CV|Calnic|Kálnok|
+"""
+EXONYMS = {
+    (country, county, native): (hu, de or None)
+    for country, county, native, hu, de in (line.split("|") for line in EXONYMS_TEXT.strip().splitlines())
+}
+
 NAME_TABLE = {
     ("RO", "CJ", "Cluj-Napoca"): ("Kolozsvár", "Klausenburg"),
     ("RO", "BV", "Braşov"): ("Brassó", "Kronstadt"),
@@ -140,7 +507,7 @@ NAME_TABLE = {
     ("RO", "AR", "Peregu Mare"): ("Nagypereg", None),
     ("RO", "BN", "Mocod"): ("Szamosmakód", None),
     ("RO", "TM", "Lugoj"): ("Lugos", "Lugosch"),
-    ("RO", "HR", "Sântimbru"): ("", None),
+    ("RO", "HR", "Sântimbru"): ("Csíkszentimre", None),
     ("RO", "MS", "Lunca Mureșului"): ("", None),
     ("RO", "TM", "Românești"): ("", None),
     ("SK", "BL", "Bratislava"): ("Pozsony", None),
@@ -382,7 +749,7 @@ def read_settlements(cities_path):
                                twins=(cc == "RO" and iso not in MOLDOVA_DOBROGEA))
             if cc == "RO":
                 de = pick_name(native, alternates, german_marks, DE_LETTERS, [hu])
-            table_hu, table_de = NAME_TABLE.get(key, (None, None))
+            table_hu, table_de = NAME_TABLE.get(key, EXONYMS.get((cc, iso, native), (None, None)))
             hu = fix.get("hu", hu) if table_hu is None else table_hu
             de = de if table_de is None else table_de
             commune = c[11] if cc == "RO" else ""
