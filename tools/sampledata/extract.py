@@ -96,8 +96,10 @@ NAME_FIXES = {
 # Keyed by country, county and native name as the gazetteer gives it.
 # The Hungarian (and, where it is well established, German) names of the towns and larger
 # villages that the gazetteer gives without them, in Transylvania, the Banat, Crişana and
-# Maramureş and in Slovakia: public facts, keyed by country, county and the native name as
-# written to settlements.tsv. A German column left empty keeps what the extract found.
+# Maramureş and in Slovakia, and the right spelling of those it gives without their accents or
+# garbled (an empty Hungarian name clears one matched to a place of the same name elsewhere):
+# public facts, keyed by country, county and the native name as written to settlements.tsv. A
+# German column left empty keeps what the extract found.
 EXONYMS_TEXT = """
 RO|HD|Vulcan|Zsilyvajdejvulkán|
 RO|HD|Petrila|Petrilla|
@@ -454,6 +456,28 @@ RO|CV|Zălan|Zalán|
 RO|HR|Delnița|Csíkdelne|
 RO|CV|Tamașfalău|Tamásfalva|
 RO|CV|Calnic|Kálnok|
+RO|MS|Vărgata|Csíkfalva|
+RO|MS|Troița|Szentháromság|
+RO|MM|Suciu de Sus|Felsőszőcs|
+RO|HR|Sânsimion|Csíkszentsimon|
+RO|BV|Sânpetru|Barcaszentpéter|
+RO|MS|Satu Nou|Teremiújfalu|
+RO|MM|Repedea|Oroszkő|
+RO|MM|Nistru|Miszbánya|
+RO|BN|Năsăud|Naszód|
+RO|CL|Călăraşi||
+RO|TR|Drăcşani||
+RO|MS|Mătrici|Nyárádköszvényes|
+RO|CV|Lutoasa|Csomortán|
+RO|MS|Lunca|Tekeújfalu|
+RO|MS|Filpișu Mare|Nagyfülpös|
+RO|BV|Făgăraș|Fogaras|Fogarasch
+RO|MS|Cristeşti|Maroskeresztúr|
+RO|CJ|Chiuiești|Pecsétszeg|
+RO|HR|Casinu Nou|Kászonújfalu|
+RO|B|București|Bukarest|Bukarest
+RO|CJ|Borşa|Kolozsborsa|
+RO|MS|Aluniş|Magyaró|
 """
 EXONYMS = {
     (country, county, native): (hu, de or None)
