@@ -51,6 +51,7 @@ TEST(LocalNames, WellKnownTownsHaveTheirHungarianAndGermanNames) {
       {1, "Valea Lungă", "Hosszúaszó", "Langenthal"},
       {1, "Căpâlniţa", "Kápolnásfalu", ""},
       {1, "Caransebeş", "Karánsebes", "Karansebesch"},
+      {1, "Arad", "Arad", ""},
       {1, "Orăştie", "Szászváros", "Broos"},
       {1, "Râşnov", "Barcarozsnyó", "Rosenau"},
       {1, "Huedin", "Bánffyhunyad", ""},

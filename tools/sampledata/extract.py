@@ -478,6 +478,8 @@ RO|HR|Casinu Nou|Kászonújfalu|
 RO|B|București|Bukarest|Bukarest
 RO|CJ|Borşa|Kolozsborsa|
 RO|MS|Aluniş|Magyaró|
+RO|AR|Arad|Arad|
+RO|AG|Piteşti||
 """
 EXONYMS = {
     (country, county, native): (hu, de or None)
