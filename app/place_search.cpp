@@ -340,6 +340,7 @@ std::vector<char> PlaceSearch::SpecialLetters() const {
 }
 
 bool PlaceSearch::AcceptsTypedChar(char ch) const {
-  const char upper = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-  return alphabet_.find(upper) != std::string::npos;
+  // Through the program's own upper case, as a clicked letter is: keyboards of the region
+  // type the accented letters, and the search upper-cases the prefix the same way.
+  return alphabet_.find(UpCaseCE(ch)) != std::string::npos;
 }

@@ -106,7 +106,7 @@ class PlaceSearch {
   // Lower case of every letter of the alphabet in use but the blank, apostrophe, hyphen, full
   // stop, '>', digits and 'A'..'Z': the accented letters, clicked instead of typed.
   std::vector<char> SpecialLetters() const;
-  // Whether a typed character enters the prefix: its ASCII upper case is in the alphabet.
+  // Whether a typed character enters the prefix: its upper case (UpCaseCE) is in the alphabet.
   bool AcceptsTypedChar(char ch) const;
 
  private:

@@ -142,8 +142,11 @@ TEST(HelysegForm, TypingSpecialLettersAndBackspace) {
     f.TypeChar('o');
     EXPECT_EQ(CurrentText(f.lst), Utf8ToCp1250("Kolozsvár"));
     EXPECT_EQ(f.lblBeirt->text(), QStringLiteral("KO"));
-    f.TypeChar('\xE1');  // á typed directly: swallowed
-    EXPECT_EQ(f.TypedPrefix(), "KO");
+    f.TypeChar('\xE1');  // á typed on the keyboard: taken as its upper case, as a click is
+    EXPECT_EQ(f.TypedPrefix(), "KO\xC1");
+    f.TypeChar('\xE6');  // ć is in none of the alphabets: swallowed
+    EXPECT_EQ(f.TypedPrefix(), "KO\xC1");
+    f.TypeChar('\b');
     f.TypeChar('\b');
     EXPECT_EQ(CurrentText(f.lst), "Klausenburg");
     f.TypeChar('\b');

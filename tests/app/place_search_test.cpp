@@ -155,7 +155,9 @@ TEST(PlaceSearch, DetailsAndPointOfASettlement) {
   EXPECT_EQ(search.SpecialLetters(), (std::vector<char>{'\xE3', '\xE2', '\xEE', '\xBA', '\xFE'}))
       << "ă â î ş ţ of the Romanian alphabet";
   EXPECT_TRUE(search.AcceptsTypedChar('c'));
-  EXPECT_FALSE(search.AcceptsTypedChar('\xE3')) << "accented letters come from the letter list";
+  EXPECT_TRUE(search.AcceptsTypedChar('\xE3')) << "a typed accented letter counts as its upper case";
+  EXPECT_TRUE(search.AcceptsTypedChar('\xC3'));
+  EXPECT_FALSE(search.AcceptsTypedChar('\xE1')) << "á is no letter of the Romanian alphabet";
 }
 
 TEST(PlaceSearch, BadRecordsEndTheReadWithoutCrashing) {
