@@ -202,6 +202,21 @@ bool TMatrix::SearchRun::Passes() {
     M.buildCount_ = built;
     M.ScanCount += scans;
   };
+  // An improved label (its cost already stored): its first label, or its new way back and,
+  // unless it waits already, its place in the build list.
+  auto take = [&](GlobalPoint p, bool first, uint32_t l, uint32_t edge) {
+    if (first) {
+      M.buildCount_ = built;
+      FirstLabel(p, l, edge);
+      built = M.buildCount_;
+      return;
+    }
+    ways[p] = {l, edge};
+    if (waiting[p] == 0) {
+      waiting[p] = 1;
+      build[built++] = p;
+    }
+  };
   for (;;) {
     const size_t scanCount = M.scanCount_;
     for (; scanAt < scanCount; ++scanAt, roadAt = 0) {
@@ -236,17 +251,7 @@ bool TMatrix::SearchRun::Passes() {
             if (c > bestUnits || !(c < old)) continue;
             costs[p] = stored;
             if (p == target) bestUnits = stored;
-            if (old == UINT64_MAX) {
-              M.buildCount_ = built;
-              FirstLabel(p, l, road->Edge);
-              built = M.buildCount_;
-              continue;
-            }
-            ways[p] = {l, road->Edge};
-            if (waiting[p] == 0) {
-              waiting[p] = 1;
-              build[built++] = p;
-            }
+            take(p, old == UINT64_MAX, l, road->Edge);
             continue;
           }
           const bool improves = (c <= bestUnits) & (c < old);
@@ -264,17 +269,7 @@ bool TMatrix::SearchRun::Passes() {
           const long double rounded = RoundToReal48(c);
           costs[p] = std::bit_cast<uint64_t>(static_cast<double>(rounded));
           if (p == target) best = rounded;
-          if (old == UINT64_MAX) {
-            M.buildCount_ = built;
-            FirstLabel(p, l, road->Edge);
-            built = M.buildCount_;
-            continue;
-          }
-          ways[p] = {l, road->Edge};
-          if (waiting[p] == 0) {
-            waiting[p] = 1;
-            build[built++] = p;
-          }
+          take(p, old == UINT64_MAX, l, road->Edge);
         }
       }
     }
