@@ -111,7 +111,7 @@ class TMatrix {
   // Built by the first search after a change of the graph, so that a scan reads one short run
   // of memory instead of chasing the chains.
   struct AdjacentRoad {
-    GlobalPoint Other;  // the road's other end
+    GlobalPoint Other;  // the search index of the road's other end
     uint8_t Length;     // tenths of a km
     uint8_t RoadClass;
     uint32_t Edge;
