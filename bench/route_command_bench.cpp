@@ -22,6 +22,7 @@
 #include "app/main_form.h"
 #include "engine/common.h"
 #include "platform/win/font_substitution.h"
+#include "tests/app/scripted_services.h"
 #include "tests/fixtures/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -40,14 +41,8 @@ fs::path ExecutableDirectory() {
 
 // The main window on a copy of the sample data set beside the executables, every region shown
 // at 1:5,000,000, the dialogs of the start answered at once.
-struct CommandFixture {
+struct CommandFixture : ScriptedServices {
   TempDir Dir;
-  ScriptedDialogRunner Dialogs;
-  ScriptedMessageService Messages;
-  RecordingScreenCursor Cursor;
-  RecordingPrintService Printer;
-  FixedScreenMetrics Screen{96, 1280, 1024};
-  AppServices Services;
   std::unique_ptr<TMainForm> Form;
 
   CommandFixture() {
@@ -64,13 +59,7 @@ struct CommandFixture {
 
     CommonInit();
     Dialogs.Add(AcceptDialog());  // the introduction pages
-    Services.Dialogs = &Dialogs;
-    Services.Messages = &Messages;
-    Services.Cursor = &Cursor;
-    Services.Printer = &Printer;
-    Services.Screen = &Screen;
     Services.ProgramDir = Dir.Path().string() + "/";
-    Services.ExecutablePath = "/opt/zoma/zoma";
     Form = std::make_unique<TMainForm>(Services);
     Form->show();
     QCoreApplication::processEvents();

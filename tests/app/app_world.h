@@ -18,6 +18,7 @@
 #include "app/main_form.h"
 #include "engine/common.h"
 #include "tests/fixtures/file_bytes.h"
+#include "tests/app/scripted_services.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -43,28 +44,16 @@ class EnvironmentScope {
   std::optional<std::string> saved_;
 };
 
-struct AppWorld {
+struct AppWorld : ScriptedServices {
   TempDir Dir;
   ProgramDirScope Scope{Dir.Path()};
   TempDir DataHome;
   EnvironmentScope Xdg{"XDG_DATA_HOME", DataHome.Path().c_str()};
-  ScriptedDialogRunner Dialogs;
-  ScriptedMessageService Messages;
-  RecordingScreenCursor Cursor;
-  RecordingPrintService Printer;
-  FixedScreenMetrics Screen{96, 1280, 1024};
-  AppServices Services;
   std::unique_ptr<TMainForm> Form;
 
   AppWorld() {
     CommonInit();
-    Services.Dialogs = &Dialogs;
-    Services.Messages = &Messages;
-    Services.Cursor = &Cursor;
-    Services.Printer = &Printer;
-    Services.Screen = &Screen;
     Services.ProgramDir = Dir.Path().string() + "/";
-    Services.ExecutablePath = "/opt/zoma/zoma";
     Services.ChooseFont = [](QWidget*, const QFont&) { return std::optional<std::string>(); };
   }
   ~AppWorld() {

@@ -13,6 +13,7 @@
 #include "app/scale_bar.h"
 #include "app/utipontok_form.h"
 #include "tests/app/app_world.h"
+#include "tests/app/route_dialog_steps.h"
 
 class CommandsTest : public ::testing::Test {
  protected:
@@ -42,16 +43,8 @@ class CommandsTest : public ::testing::Test {
     QTest::keyClick(&Form(), static_cast<Qt::Key>(key), modifiers);
   }
   // A scripted place search: the prefix typed, then OK.
-  void AddPick(const std::string& prefix) {
-    w.Dialogs.Add([prefix](QDialog& d) {
-      auto& search = static_cast<THelysegForm&>(d);
-      for (const char ch : prefix) search.TypeChar(ch);
-      search.btnOk->click();
-    });
-  }
-  void AddWaypointsStep(std::function<void(TUtiPontokForm&)> step) {
-    w.Dialogs.Add([step](QDialog& d) { step(static_cast<TUtiPontokForm&>(d)); });
-  }
+  void AddPick(const std::string& prefix) { w.Dialogs.Add(PlacePick(prefix)); }
+  void AddWaypointsStep(std::function<void(TUtiPontokForm&)> step) { w.Dialogs.Add(WaypointsStep(std::move(step))); }
 
   AppWorld w;
 };

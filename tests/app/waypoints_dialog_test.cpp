@@ -15,6 +15,7 @@
 #include "engine/datafiles/cp1250_unicode.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
+#include "tests/app/route_dialog_steps.h"
 
 namespace {
 
@@ -29,16 +30,8 @@ class WaypointsDialogTest : public ::testing::Test {
     ASSERT_NE(Map().WaypointsDialog, nullptr);
   }
   TTerkep& Map() { return *w.Form->MapControl; }
-  void AddPick(const std::string& prefix) {
-    w.Dialogs.Add([prefix](QDialog& d) {
-      auto& search = static_cast<THelysegForm&>(d);
-      for (const char ch : prefix) search.TypeChar(ch);
-      search.btnOk->click();
-    });
-  }
-  void AddStep(std::function<void(TUtiPontokForm&)> step) {
-    w.Dialogs.Add([step](QDialog& d) { step(static_cast<TUtiPontokForm&>(d)); });
-  }
+  void AddPick(const std::string& prefix) { w.Dialogs.Add(PlacePick(prefix)); }
+  void AddStep(std::function<void(TUtiPontokForm&)> step) { w.Dialogs.Add(WaypointsStep(std::move(step))); }
   AppWorld w;
 };
 
