@@ -14,6 +14,7 @@
 #include <queue>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/datafiles/real48.h"
@@ -100,6 +101,20 @@ RandomGraph MakeGraph(std::mt19937& random) {
   for (int i = 1; i < island; ++i)
     road(static_cast<size_t>(connected + i), static_cast<size_t>(connected + i - 1), true);
   return g;
+}
+
+// The graph's roads, in order, in m.
+void AddRoads(TMatrix& m, const RandomGraph& g) {
+  for (const Road& r : g.Roads) m.AddRoad({r.From, r.To, r.Length, r.Class, NoRoadName, 0, 0}, r.Name);
+}
+
+// A query's ends: the start in the connected part, the target there too, or anywhere (island
+// included) for the third query of a round.
+std::pair<GlobalPoint, GlobalPoint> PickEnds(std::mt19937& random, const RandomGraph& g, int query) {
+  auto pick = [&](size_t count) { return g.Points[std::uniform_int_distribution<size_t>(0, count - 1)(random)]; };
+  const GlobalPoint start = pick(g.ConnectedCount);
+  const GlobalPoint target = query == 2 ? pick(g.Points.size()) : pick(g.ConnectedCount);
+  return {start, target};
 }
 
 void RandomSettings(std::mt19937& random, TBeallitas& s) {
@@ -207,16 +222,14 @@ TEST(RouteSearchPropertyTest, CostsEqualATextbookDijkstrasInEveryMode) {
     const RandomGraph g = MakeGraph(random);
     TMatrix m;
     m.PointTable = &points;
-    for (const Road& r : g.Roads) m.AddRoad({r.From, r.To, r.Length, r.Class, NoRoadName, 0, 0}, r.Name);
+    AddRoads(m, g);
     RandomSettings(random, settings);
 
     for (RouteMode mode : {Shortest, Fastest, Cheapest}) {
       m.Mode = mode;
       const Adjacency adjacent = RoadCosts(g, mode, settings);
       for (int query = 0; query < 3; ++query) {
-        auto pick = [&](size_t count) { return g.Points[std::uniform_int_distribution<size_t>(0, count - 1)(random)]; };
-        const GlobalPoint start = pick(g.ConnectedCount);
-        const GlobalPoint target = query == 2 ? pick(g.Points.size()) : pick(g.ConnectedCount);
+        const auto [start, target] = PickEnds(random, g, query);
         if (start == target) continue;
         SCOPED_TRACE(::testing::Message() << "ZOMA_SEED=" << seed << " round " << round << " mode " << int(mode)
                                           << " from " << start << " to " << target);
@@ -356,7 +369,7 @@ TEST(RouteSearchPropertyTest, LabelsEqualTheExtendedPrecisionSearchsInEveryMode)
     const RandomGraph g = MakeGraph(random);
     TMatrix m;
     m.PointTable = &points;
-    for (const Road& r : g.Roads) m.AddRoad({r.From, r.To, r.Length, r.Class, NoRoadName, 0, 0}, r.Name);
+    AddRoads(m, g);
     settings.SetDefaults();
     if (round % 3 == 1) RandomSettings(random, settings);
     if (round % 3 == 2) SpreadSettings(random, settings);
@@ -364,9 +377,7 @@ TEST(RouteSearchPropertyTest, LabelsEqualTheExtendedPrecisionSearchsInEveryMode)
     for (RouteMode mode : {Shortest, Fastest, Cheapest}) {
       m.Mode = mode;
       for (int query = 0; query < 3; ++query) {
-        auto pick = [&](size_t count) { return g.Points[std::uniform_int_distribution<size_t>(0, count - 1)(random)]; };
-        const GlobalPoint start = pick(g.ConnectedCount);
-        const GlobalPoint target = query == 2 ? pick(g.Points.size()) : pick(g.ConnectedCount);
+        const auto [start, target] = PickEnds(random, g, query);
         if (start == target) continue;
         SCOPED_TRACE(::testing::Message() << "ZOMA_SEED=" << seed << " round " << round << " mode " << int(mode)
                                           << " from " << start << " to " << target);
