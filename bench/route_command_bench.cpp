@@ -23,6 +23,7 @@
 #include "engine/common.h"
 #include "platform/win/font_substitution.h"
 #include "tests/app/scripted_services.h"
+#include "tests/fixtures/data_set_copy.h"
 #include "tests/fixtures/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -46,12 +47,7 @@ struct CommandFixture : ScriptedServices {
   std::unique_ptr<TMainForm> Form;
 
   CommandFixture() {
-    for (const auto& entry : fs::directory_iterator(ExecutableDirectory())) {
-      std::string extension = entry.path().extension().string();
-      for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (entry.is_regular_file() && (extension == ".dat" || extension == ".idx" || extension == ".bet"))
-        fs::copy_file(entry.path(), Dir.Path() / entry.path().filename());
-    }
+    CopyDataSet(ExecutableDirectory(), Dir.Path());
     std::ofstream config(Dir.Path() / "ZOMA.CFG", std::ios::binary);
     config << "zoma.ini\r\n1\r\n2\r\n1\r\n1112\r\nTrue\r\n2\r\n";
     for (int region = 2; region <= 6; ++region) config << "True\r\n1\r\n";

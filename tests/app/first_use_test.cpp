@@ -21,6 +21,7 @@
 #include "engine/datafiles/cp1250_unicode.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
+#include "tests/fixtures/data_set_copy.h"
 
 namespace fs = std::filesystem;
 
@@ -44,16 +45,6 @@ class PdfPrinter : public PrintService {
   std::deque<QString> files_;
   QtPrintService printer_;
 };
-
-void CopyDataSet(const fs::path& from, const fs::path& to) {
-  for (const auto& entry : fs::directory_iterator(from)) {
-    if (!entry.is_regular_file()) continue;
-    std::string extension = entry.path().extension().string();
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension == ".dat" || extension == ".idx" || extension == ".bet")
-      fs::copy_file(entry.path(), to / entry.path().filename());
-  }
-}
 
 // A key pressed in the main window, made the active window first: the offscreen platform does
 // not give the activation back to the owner of a dialog that closed.

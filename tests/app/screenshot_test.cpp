@@ -12,21 +12,11 @@
 
 #include "platform/win/canvas_font.h"
 #include "tests/app/app_world.h"
+#include "tests/fixtures/data_set_copy.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The data files of the set: every .dat, .idx and .bet file of the directory.
-void CopyDataSet(const fs::path& from, const fs::path& to) {
-  for (const auto& entry : fs::directory_iterator(from)) {
-    if (!entry.is_regular_file()) continue;
-    std::string extension = entry.path().extension().string();
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension == ".dat" || extension == ".idx" || extension == ".bet")
-      fs::copy_file(entry.path(), to / entry.path().filename());
-  }
-}
 
 TEST(Screenshot, TheFirstRunOnTheSampleDataDrawsRoadsInTheirClassColours) {
   AppWorld w;
