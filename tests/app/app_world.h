@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -43,6 +44,17 @@ class EnvironmentScope {
   const char* name_;
   std::optional<std::string> saved_;
 };
+
+// A key pressed in the main window, made the active window first: the offscreen platform gives
+// the activation back to no window when a dialog closes, where a window manager gives it back to
+// the dialog's owner.
+inline void KeyInMainWindow(TMainForm& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  if (!form.isActiveWindow()) {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+  QTest::keyClick(&form, static_cast<Qt::Key>(key), modifiers);
+}
 
 struct AppWorld : ScriptedServices {
   TempDir Dir;

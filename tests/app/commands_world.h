@@ -33,15 +33,7 @@ class CommandsTest : public ::testing::Test {
   int Redraws() const {
     return static_cast<int>(std::count(w.Cursor.History.begin(), w.Cursor.History.end(), CursorId::Busy));
   }
-  // A key pressed in the main window. The offscreen platform gives the activation back to no
-  // window when a dialog closes, where a window manager gives it back to the dialog's owner.
-  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    if (!Form().isActiveWindow()) {
-      Form().activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
-    }
-    QTest::keyClick(&Form(), static_cast<Qt::Key>(key), modifiers);
-  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { KeyInMainWindow(Form(), key, modifiers); }
   // A scripted place search: the prefix typed, then OK.
   void AddPick(const std::string& prefix) { w.Dialogs.Add(PlacePick(prefix)); }
   void AddWaypointsStep(std::function<void(TUtiPontokForm&)> step) { w.Dialogs.Add(WaypointsStep(std::move(step))); }

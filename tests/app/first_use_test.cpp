@@ -46,14 +46,6 @@ class PdfPrinter : public PrintService {
   QtPrintService printer_;
 };
 
-// A key pressed in the main window, made the active window first: the offscreen platform does
-// not give the activation back to the owner of a dialog that closed.
-void Key(TMainForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  QTest::keyClick(&form, key, modifiers);
-}
-
 TEST(FirstUse, ANewUserPlansPrintsAndLeaves) {
   AppWorld w;
   CopyDataSet(ZOMA_SAMPLE_DATA_DIR, w.Dir.Path());
@@ -112,7 +104,7 @@ TEST(FirstUse, ANewUserPlansPrintsAndLeaves) {
   EXPECT_EQ(form.UtvonalForm->lstEredmeny->count(), static_cast<int>(map.Route.Eredmeny.size()));
 
   // The map (Ctrl+P) and the list (its print button) into PDF files.
-  Key(form, Qt::Key_P, Qt::ControlModifier);
+  KeyInMainWindow(form, Qt::Key_P, Qt::ControlModifier);
   form.UtvonalForm->btnLista->click();
   for (const fs::path& pdf : {mapPdf, listPdf}) {
     SCOPED_TRACE(pdf.filename().string());
@@ -129,10 +121,10 @@ TEST(FirstUse, ANewUserPlansPrintsAndLeaves) {
     f.radNyelvItems[2]->click();
     f.OKBtn->click();
   });
-  Key(form, Qt::Key_L, Qt::ControlModifier);
+  KeyInMainWindow(form, Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(map.UiLanguage, 2);
   EXPECT_EQ(QStringToCp1250(form.Action("mnuGyors")->text()), "Schnellste Route");
-  Key(form, Qt::Key_X, Qt::ControlModifier);
+  KeyInMainWindow(form, Qt::Key_X, Qt::ControlModifier);
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(w.Dialogs.ScriptUsedUp());
   EXPECT_EQ(w.Dialogs.UnscriptedRuns, 0);
