@@ -12,7 +12,7 @@
 #include "app/floating_windows.h"
 #include "app/font_form.h"
 #include "app/nyelv_form.h"
-#include "app/save_failed_message.h"
+#include "app/settings_file_messages.h"
 #include "app/szoveg_form.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
@@ -262,7 +262,7 @@ TEST(FirstActivation, AFailedSaveAtTheCloseIsReported) {
     w.Messages.Messages.clear();
     form.close();
     ASSERT_EQ(w.Messages.Messages.size(), 1u);
-    EXPECT_EQ(w.Messages.Messages[0].Text, SaveFailedMessage(1, configFails ? "ZOMA.CFG" : "zoma.ini"));
+    EXPECT_EQ(w.Messages.Messages[0].Text, configFails ? ConfigSaveFailedMessage(1, "ZOMA.CFG", "zoma.ini") : SaveFailedMessage(1, "zoma.ini"));
     if (configFails) {
       EXPECT_EQ(w.FileText("ZOMA.CFG"), config);
     }
