@@ -269,6 +269,31 @@ TEST(FirstActivation, AFailedSaveAtTheCloseIsReported) {
   }
 }
 
+// A settings file that does not read is kept at the close. Settings the user chose during the
+// run are then lost, and the close says so; the defaults alone are lost silently.
+TEST(FirstActivation, ASettingsFileThatDidNotReadIsKeptAtTheClose) {
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen ? "settings chosen" : "nothing chosen");
+    AppWorld w;
+    w.WriteData();
+    w.WriteConfig(1, 5, 2);
+    const std::string damaged = "Alapszin : not a colour\r\n";
+    WriteBytes(w.Dir / "zoma.ini", std::vector<uint8_t>(damaged.begin(), damaged.end()));
+    w.Dialogs.Add(AcceptDialog());
+    TMainForm& form = w.Start();
+    ASSERT_TRUE(form.Ready);
+    if (chosen) {
+      w.Dialogs.Add(ClickButton(QStringLiteral("btnOK")));
+      form.Action("mnuBeallitasok")->trigger();
+    }
+    w.Messages.Messages.clear();
+    form.close();
+    EXPECT_EQ(w.FileText("zoma.ini"), damaged);
+    EXPECT_EQ(w.MessageTexts(), chosen ? std::vector<std::string>{SettingsFileKeptMessage(1, "zoma.ini")}
+                                       : std::vector<std::string>{});
+  }
+}
+
 TEST(FirstActivation, TheMaintenanceModeNeedsTheInstalledWord) {
   const struct {
     const char* Name;

@@ -137,6 +137,8 @@ TEST_F(ConfigFileTest, NamedSettingsFileIsLoadedOrFallsBackToZomaIni) {
   WriteSettingsFile("mine.ini");
   WriteSettingsFile("abcdefghijkl");
   WriteSettingsFile("zoma.ini");
+  WriteSettingsFile("ny\xE1ri.ini");  // code page 1250, as ZOMA.CFG holds the name
+  ASSERT_TRUE(fs::is_regular_file(dir / "ny\xC3\xA1ri.ini")) << "the file carries the name as the user typed it";
   struct Case {
     const char* Edge;
     std::string Line1;
@@ -145,6 +147,7 @@ TEST_F(ConfigFileTest, NamedSettingsFileIsLoadedOrFallsBackToZomaIni) {
   };
   const std::vector<Case> cases = {
       {"another settings file", "mine.ini", "mine.ini", true},
+      {"an accented name", "ny\xE1ri.ini", "ny\xE1ri.ini", true},
       {"found without regard to case", "MINE.INI", "MINE.INI", true},
       {"name cut to 12 characters", "abcdefghijklmn.ini", "abcdefghijkl", true},
       // The name a failed load gives is read in its place: the user's zoma.ini, not defaults.
