@@ -5,31 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QTimer>
 #include <fstream>
 
+#include "tests/app/file_dialog_typing.h"
 #include "tests/fixtures/temp_dir.h"
 
 namespace {
-
-// Runs chooser while a timer types text into the file dialog that it opens and accepts it.
-// initialName is the name the dialog showed before anything was typed.
-std::optional<std::string> TypeIntoFileDialog(const SettingsFileChooser& chooser, bool save, const std::string& dir,
-                                              const std::string& startName, const QString& text, QString* initialName) {
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(edit, nullptr);
-    *initialName = edit->text();
-    edit->setText(text);
-    static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept, as its Save button
-  });
-  return chooser(nullptr, save, dir, startName);
-}
 
 TEST(SettingsFileDialogs, PathsComeBackAsTheFileSystemHoldsThem) {
   TempDir dir;
@@ -49,7 +30,8 @@ TEST(SettingsFileDialogs, PathsComeBackAsTheFileSystemHoldsThem) {
   };
   for (const Case& c : cases) {
     QString initialName;
-    const auto path = TypeIntoFileDialog(chooser, c.Save, programDir, c.Save ? "zoma.ini" : "", c.Typed, &initialName);
+    TypeIntoNextFileDialog(c.Typed, &initialName);
+    const auto path = chooser(nullptr, c.Save, programDir, c.Save ? "zoma.ini" : "");
     ASSERT_TRUE(path) << c.Edge;
     EXPECT_EQ(*path, (dir / c.Expected).string()) << c.Edge;
     if (c.Save) {
