@@ -11,6 +11,8 @@
 #include <random>
 #include <system_error>
 
+#include "engine/datafiles/file_descriptor.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,17 +33,6 @@ std::optional<fs::path> FinalTarget(fs::path path) {
     path = to.is_absolute() ? to : path.parent_path() / to;
   }
   return std::nullopt;
-}
-
-// Every byte, through short writes and interruptions; false at the first failure.
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
 }
 
 // A name beside the target that no other write uses: the process, a count of this process's
@@ -82,7 +73,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   fs::path temporary;
   const int fd = CreateTemporary(*target, temporary);
   if (fd < 0) return false;
-  bool written = WriteAll(fd, bytes);
+  bool written = WriteAllAt(fd, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 0);
   if (written && replacing) {
     ::fchmod(fd, old.st_mode & 0777);  // best effort: some file systems keep no permissions
     // Only a replaced file needs its bytes on the disk before the rename; a new one loses
