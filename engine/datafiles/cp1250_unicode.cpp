@@ -49,16 +49,11 @@ std::string Utf8ToCp1250(std::string_view text) {
     const auto b = static_cast<uint8_t>(text[i]);
     char32_t u;
     size_t n;
-    if (b < 0x80)
-      u = b, n = 1;
-    else if ((b & 0xE0) == 0xC0)
-      u = b & 0x1F, n = 2;
-    else if ((b & 0xF0) == 0xE0)
-      u = b & 0x0F, n = 3;
-    else if ((b & 0xF8) == 0xF0)
-      u = b & 0x07, n = 4;
-    else
-      u = 0xFFFD, n = 1;
+    if (b < 0x80) u = b, n = 1;
+    else if ((b & 0xE0) == 0xC0) u = b & 0x1F, n = 2;
+    else if ((b & 0xF0) == 0xE0) u = b & 0x0F, n = 3;
+    else if ((b & 0xF8) == 0xF0) u = b & 0x07, n = 4;
+    else u = 0xFFFD, n = 1;
     if (i + n > text.size()) n = text.size() - i, u = 0xFFFD;
     for (size_t k = 1; k < n; ++k) u = (u << 6) | (static_cast<uint8_t>(text[i + k]) & 0x3F);
     out += FromUnicode(u);

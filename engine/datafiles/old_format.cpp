@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <system_error>
 #include <vector>
+#include <system_error>
 
 namespace {
 
