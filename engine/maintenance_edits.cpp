@@ -58,6 +58,7 @@ std::string WriteFailureCause(const DataError& error, const std::optional<fs::pa
       return !ec && perms != fs::perms::unknown && (perms & write) == fs::perms::none ? TxtReadOnlyFile
                                                                                       : TxtNoPermission;
     }
+    case 0: return TxtWriteError;
     default: return std::string(TxtWriteError) + " (" + std::generic_category().message(error.SystemError) + ")";
   }
 }
