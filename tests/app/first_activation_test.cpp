@@ -16,6 +16,7 @@
 #include "app/szoveg_form.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
+#include "tests/fixtures/file_size_limit.h"
 
 namespace {
 
@@ -257,10 +258,13 @@ TEST(FirstActivation, AFailedSaveAtTheCloseIsReported) {
     ASSERT_TRUE(form.Ready);
     const std::string config = w.FileText("ZOMA.CFG");
     form.MapControl->ScaleIndex = 7;
-    // A directory in the place of the temporary file: no write can go through it.
-    std::filesystem::create_directories(w.Dir / (configFails ? "ZOMA.CFG.tmp" : "zoma.ini.tmp") / "x");
+    // The disk fills up: ZOMA.CFG cannot be written at all, or zoma.ini (the longer file) not
+    // after ZOMA.CFG.
     w.Messages.Messages.clear();
-    form.close();
+    {
+      FileSizeLimitScope full(configFails ? 1 : config.size() + 64);
+      form.close();
+    }
     ASSERT_EQ(w.Messages.Messages.size(), 1u);
     EXPECT_EQ(w.Messages.Messages[0].Text, configFails ? ConfigSaveFailedMessage(1, "ZOMA.CFG", "zoma.ini") : SaveFailedMessage(1, "zoma.ini"));
     if (configFails) {

@@ -389,10 +389,10 @@ TEST_F(SettingsFileTest, AFailedSaveKeepsTheOldFileWholeAndSaysSo) {
   EXPECT_EQ(RunWithFileSizeLimit(1024, [&] { return changed.SaveToFile('.'); }), false);
   EXPECT_EQ(ReadFile("zoma.ini"), old);
   EXPECT_EQ(FileNames(dir_), (std::vector<std::string>{"zoma.ini"}));
-  // The temporary file cannot be made: its name is taken by a directory.
+  // A name beside it taken by something else (another program's temporary file) stops nothing.
   fs::create_directory(dir_ / "zoma.ini.tmp");
-  EXPECT_FALSE(changed.SaveToFile('.'));
-  EXPECT_EQ(ReadFile("zoma.ini"), old);
+  EXPECT_TRUE(changed.SaveToFile('.'));
+  EXPECT_NE(ReadFile("zoma.ini"), old);
   EXPECT_TRUE(fs::is_directory(dir_ / "zoma.ini.tmp"));
 }
 
