@@ -169,8 +169,9 @@ THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QW
   edtSzotag = new QLineEdit(this);
   edtSzotag->setObjectName("edtSzotag");
   connect(edtSzotag, &QLineEdit::textChanged, this, [this](const QString& text) {
-    // The Central European upper case of the program's texts (Qt would turn ß into SS).
-    const QString upper = Cp1250ToQString(UpperCaseCE(QStringToCp1250(text)));
+    // The Central European upper case of the program's texts (Qt would turn ß into SS), in the
+    // data's letters: the edit shows what is searched for.
+    const QString upper = Cp1250ToQString(UpperCaseCE(ToDataLetters(QStringToCp1250(text))));
     if (upper != text) {
       const int caret = edtSzotag->cursorPosition();
       edtSzotag->setText(upper);
@@ -426,7 +427,7 @@ void THelysegForm::TypeChar(char ch) {
     }
     typedPrefix_.pop_back();
   } else if (typedPrefix_.size() < MaxPrefix) {
-    typedPrefix_ += ch;
+    typedPrefix_ += ToDataLetter(ch);  // as typed, in the letter the data writes for it
   }
   if (CurrentMode() == PlaceSearchMode::Syllable) {
     edtSzotag->setText(Cp1250ToQString(typedPrefix_));
@@ -598,7 +599,8 @@ std::optional<char> THelysegForm::TypedChar(const QKeyEvent& key) {
   if (shortcut == Qt::ControlModifier || shortcut == Qt::AltModifier) return std::nullopt;
   const QString text = key.text();
   if (text.isEmpty() || !text.front().isPrint()) return std::nullopt;
-  const std::string bytes = QStringToCp1250(text.left(1));
+  // The whole text, so that a letter an input method sends with a combining accent is one.
+  const std::string bytes = QStringToCp1250(text);
   if (bytes.empty()) return std::nullopt;
   return bytes[0];
 }

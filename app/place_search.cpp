@@ -33,6 +33,9 @@ std::optional<R> ReadOrNone(RecordFile<R>* file, size_t n) {
   }
 }
 
+// What a typed text searches for: the data's letters (ľ as the L the data writes), upper-cased.
+std::string SearchText(std::string_view typed) { return UpperCaseCE(ToDataLetters(typed)); }
+
 // The name upper-cased reaches the prefix: it begins with it or sorts at or after it.
 bool ReachesPrefix(const NameRecord& record, std::string_view prefix, std::string_view alphabet) {
   const std::string name = UpperCaseCE(DecodeNameRecord(record));
@@ -153,7 +156,7 @@ PlaceWindow PlaceSearch::Window(size_t p, std::string_view prefix) const {
           {DecodeNameRecord(records[k]), records[k].Settlement(), searchRegion_, searchSlot_, first + k});
     if (count <= rows - 1) {
       // A small index is listed whole and the prefix picks the row.
-      const std::string upper = UpperCaseCE(prefix);
+      const std::string upper = SearchText(prefix);
       if (!upper.empty())
         for (size_t k = 0; k < records.size(); ++k)
           if (ReachesPrefix(records[k], upper, alphabet_)) {
@@ -229,7 +232,7 @@ size_t PlaceSearch::LetterStartRecord(std::string_view prefix) const {
 
 std::optional<size_t> PlaceSearch::SearchPrefix(std::string_view typed) const {
   if (mode_ == PlaceSearchMode::Syllable || typed.empty()) return std::nullopt;
-  const std::string prefix = UpperCaseCE(typed);
+  const std::string prefix = SearchText(typed);
   const size_t count = Count();
   const size_t first = LetterStartRecord(prefix);
   if (first >= count) return std::nullopt;  // a letter start past the index ends the search
@@ -254,9 +257,10 @@ std::optional<size_t> PlaceSearch::SearchPrefix(std::string_view typed) const {
   return std::nullopt;
 }
 
-SyllableHits PlaceSearch::SearchSyllable(std::string_view syllable) const {
+SyllableHits PlaceSearch::SearchSyllable(std::string_view typed) const {
   SyllableHits hits;
-  if (syllable.empty()) return hits;
+  if (typed.empty()) return hits;
+  const std::string syllable = SearchText(typed);
   const size_t count = master_ ? master_->Count() : 0;
   for (size_t k = 0; k < count; ++k) {
     const auto record = ReadOrNone(master_.get(), k);
@@ -340,7 +344,8 @@ std::vector<char> PlaceSearch::SpecialLetters() const {
 }
 
 bool PlaceSearch::AcceptsTypedChar(char ch) const {
-  // Through the program's own upper case, as a clicked letter is: keyboards of the region
-  // type the accented letters, and the search upper-cases the prefix the same way.
-  return alphabet_.find(UpCaseCE(ch)) != std::string::npos;
+  // Through the data's letter and the program's own upper case, as a clicked letter is:
+  // keyboards of the region type the accented letters, and the search takes the prefix the same
+  // way.
+  return alphabet_.find(UpCaseCE(ToDataLetter(ch))) != std::string::npos;
 }

@@ -57,8 +57,10 @@ TEST(CeText, WinToDosRoundTripsTheNationalLetters) {
   const std::string letters = Cp("ÉüéâäăĂÎîÍÄÁşŞőöÓűÚŰÖÜáíóúţŢÂŐčČďĎňŇôÔřŘŕŔšŠťŤýÝžŽß");
   EXPECT_EQ(DosToWinText(WinToDosText(letters)), letters);
   EXPECT_EQ(WinToDosText("Abc-12 >"), "Abc-12 >");
-  // Letters the data cannot carry.
-  EXPECT_EQ(WinToDosText(Cp("łść")), "???");
+  // Letters the data has no place for go as the data writes them; other characters cannot go.
+  EXPECT_EQ(DosToWinText(WinToDosText(Cp("Veľký Ĺ łść ŮĚ"))), Cp("Velký L lsc UE"));
+  EXPECT_EQ(ToDataLetters(Cp("Šaľa ĽĺĹ")), Cp("Šala LlL"));
+  EXPECT_EQ(WinToDosText(Cp("€„µ")), "???");
 }
 
 NameRecord RawRecord(std::vector<uint8_t> head, uint8_t byte26, uint8_t byte27) {
