@@ -187,6 +187,8 @@ TEST(CeText, Cp1250AndUtf8RoundTripEveryDefinedByte) {
   EXPECT_EQ(Cp1250ToUnicode(C(0xAA)), U'Ş');
   EXPECT_EQ(Cp1250ToUnicode(C(0xB3)), U'ł');
   EXPECT_EQ(Utf8ToCp1250("Ő€ш"), "\xD5\x80?");
+  // What keyboards type in place of code page 1250's letters takes their places.
+  EXPECT_EQ(Utf8ToCp1250("ȘșȚțẞ"), "\xAA\xBA\xDE\xFE\xDF");
 }
 
 TEST(CeText, AlphabetsHoldTheirLettersInOrder) {
