@@ -463,7 +463,7 @@ void THelysegForm::btnSzotagClick() {
     lst->clear();
   }
   rows_.clear();
-  const SyllableHits hits = search_.SearchSyllable(UpperCaseCE(syllable));
+  const SyllableHits hits = search_.SearchSyllable(syllable);
   rows_ = hits.Rows;
   {
     const QSignalBlocker block(lst);

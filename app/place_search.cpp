@@ -33,12 +33,13 @@ std::optional<R> ReadOrNone(RecordFile<R>* file, size_t n) {
   }
 }
 
-// What a typed text searches for: the data's letters (ľ as the L the data writes), upper-cased.
-std::string SearchText(std::string_view typed) { return UpperCaseCE(ToDataLetters(typed)); }
+// How a typed text and a name compare: in the data's letters (ľ as the l the data writes),
+// upper-cased.
+std::string SearchText(std::string_view text) { return UpperCaseCE(ToDataLetters(text)); }
 
 // The name upper-cased reaches the prefix: it begins with it or sorts at or after it.
 bool ReachesPrefix(const NameRecord& record, std::string_view prefix, std::string_view alphabet) {
-  const std::string name = UpperCaseCE(DecodeNameRecord(record));
+  const std::string name = SearchText(DecodeNameRecord(record));
   return name.starts_with(prefix) || SortsAtOrAfter(name, prefix, alphabet);
 }
 
@@ -269,7 +270,7 @@ SyllableHits PlaceSearch::SearchSyllable(std::string_view typed) const {
     const auto name = MasterName(*record);
     if (!name) break;
     const std::string text = DecodeNameRecord(*name);
-    if (UpperCaseCE(text).find(syllable) == std::string::npos) continue;
+    if (SearchText(text).find(syllable) == std::string::npos) continue;
     hits.Rows.push_back({text, name->Settlement(), record->Region(), record->LanguagePosition(), k});
     if (static_cast<int>(hits.Rows.size()) == HitLimit) {
       hits.TooMany = true;
