@@ -1,12 +1,14 @@
 // The letters of the four languages as today's keyboard layouts of the region type them (ro std,
 // sk, hu, de: key events carrying Unicode text, as the X server gives them) count as the data's
-// letters in every mode of the place picker: typed into the list (all-regions and region modes),
-// into the syllable box, and the same letter clicked in the letter list. Comma-below ș ț are the
+// letters in every mode of the place picker: typed into the list (all-regions and region modes)
+// and into the syllable box, as a key or as the input method commits a letter composed from a
+// dead key, and the same letter clicked in the letter list. Comma-below ș ț are the
 // data's cedilla ş ţ, the capital sharp s its ß, and Slovak ľ ĺ, which the data has no place
 // for, the l it writes.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +97,13 @@ void TypeKeys(QWidget* widget, const QString& text) {
   }
 }
 
+// A letter composed from a dead key and a letter (Slovak ó ď ĺ ŕ), as the input method commits it.
+void Commit(QWidget* widget, const QString& text) {
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QCoreApplication::sendEvent(widget, &commit);
+}
+
 void Backspace(QWidget* widget) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
   QCoreApplication::sendEvent(widget, &press);
@@ -145,6 +154,10 @@ TEST(KeyboardLetters, EveryLetterOfTheFourLayoutsCountsAsTheDataLetterInEveryMod
     const std::string data = Utf8ToCp1250(layout.DataLetters);
     ASSERT_EQ(static_cast<size_t>(typed.size()), data.size());
     world.Run([&](THelysegForm& f) {
+      QInputMethodQueryEvent query(Qt::ImEnabled);
+      QCoreApplication::sendEvent(f.lst, &query);
+      EXPECT_TRUE(query.value(Qt::ImEnabled).toBool())
+          << "the list asks for the input method, which composes dead keys";
       const auto eachLetter = [&](const std::function<void(const QString&, char)>& check) {
         for (qsizetype i = 0; i < typed.size(); ++i) {
           SCOPED_TRACE(typed.mid(i, 1).toStdString());
@@ -157,6 +170,9 @@ TEST(KeyboardLetters, EveryLetterOfTheFourLayoutsCountsAsTheDataLetterInEveryMod
         EXPECT_EQ(QStringToCp1250(f.lblBeirt->text()), std::string(1, letter));
         Backspace(f.lst);
         EXPECT_EQ(f.TypedPrefix(), "");
+        Commit(f.lst, key);
+        EXPECT_EQ(f.TypedPrefix(), std::string(1, letter)) << "through the input method";
+        Backspace(f.lst);
       };
       // All regions (the dialog opens so), then the region mode of the layout's language.
       eachLetter(typedInTheList);
@@ -175,10 +191,12 @@ TEST(KeyboardLetters, EveryLetterOfTheFourLayoutsCountsAsTheDataLetterInEveryMod
       // The syllable box, typed into as well.
       f.radModItems[2]->click();
       eachLetter([&](const QString& key, char letter) {
-        f.edtSzotag->clear();
-        TypeKeys(f.edtSzotag, key);
-        EXPECT_EQ(QStringToCp1250(f.edtSzotag->text()), std::string(1, letter));
-        EXPECT_EQ(f.TypedPrefix(), std::string(1, letter));
+        for (const auto& type : {TypeKeys, Commit}) {
+          f.edtSzotag->clear();
+          type(f.edtSzotag, key);
+          EXPECT_EQ(QStringToCp1250(f.edtSzotag->text()), std::string(1, letter));
+          EXPECT_EQ(f.TypedPrefix(), std::string(1, letter));
+        }
       });
     });
   }
