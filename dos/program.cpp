@@ -86,6 +86,20 @@ void RunOnScreen(DosProgram& program) {
   }
 }
 
+// A run-time error met before the display started: shown as one met later is, on a display
+// started for it, so that a user without a terminal sees it too. Without a display it is left to
+// the error stream alone.
+void ShowBeforeTheRun(const DisplayStarter& startDisplay, const std::string& message) {
+  std::unique_ptr<Display> display;
+  try {
+    display = startDisplay();
+  } catch (const std::exception&) {
+    return;
+  }
+  AttachedConsole console(*display);
+  ShowFinalMessage(message);
+}
+
 }  // namespace
 
 int RunZomados(const std::filesystem::path& dir, const DisplayStarter& startDisplay, std::ostream& textScreen,
@@ -94,7 +108,12 @@ int RunZomados(const std::filesystem::path& dir, const DisplayStarter& startDisp
   try {
     InitGraph();
     auto program = std::make_unique<DosProgram>();  // the route tables are large for the stack
-    DataFilesInit(program->State, dir);
+    try {
+      DataFilesInit(program->State, dir);
+    } catch (const DosRunError& e) {
+      ShowBeforeTheRun(startDisplay, DosRunErrorMessage(e));
+      throw;
+    }
     ResetRoadRange(program->State);
     InstallExtendedFont();
 
