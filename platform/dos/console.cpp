@@ -41,7 +41,7 @@ MouseResetResult Console::ResetMouse() {
 
 MouseStatus Console::ReadMouse() {
   Poll();
-  return mouse_.GetStatus();
+  return mouse_.ReadStatus();
 }
 
 void Console::SetMousePosition(int x, int y) {
