@@ -18,24 +18,12 @@
 #include <thread>
 
 #include "platform/dos/png_file.h"
+#include "tests/dos/sample_run.h"
 #include "tests/fixtures/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void CopySampleData(const fs::path& to) {
-  for (const auto& entry : fs::directory_iterator(ZOMA_SAMPLE_DATA_DIR)) {
-    if (!entry.is_regular_file()) continue;
-    if ((entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none) continue;
-    fs::copy_file(entry.path(), to / entry.path().filename());
-  }
-}
 
 // F3 on the introduction (German), the map, a route Pozsony - Constanta, F8 in its list and
 // Enter on the request for paper: the print starts.

@@ -76,49 +76,59 @@ TEST(PrinterPort, APipeWithoutReaderFailsWithoutHangingOrKillingTheProgram) {
   EXPECT_FALSE(port.WriteByte(0x0C));  // EPIPE, and no SIGPIPE
 }
 
-// A printer that holds the channel open and takes nothing: the pipe fills, and the write gives
-// up at the time-out, handing over to the waiting hook meanwhile; a hook that throws ends the
-// wait at once.
-TEST(PrinterPort, APrinterThatTakesNothingFailsAtTheTimeOutAndTheHookCanEndTheWait) {
-  TempDir dir;
-  const auto fifo = dir / "printer.fifo";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
-  const std::vector<uint8_t> page(1 << 20, 0x55);  // far more than a pipe holds
+// A printer that holds its channel open and takes nothing: a FIFO with a reader that never
+// reads.
+class SilentPrinter {
+ public:
+  SilentPrinter() {
+    EXPECT_EQ(mkfifo(Path().c_str(), 0600), 0);
+    reader_ = ::open(Path().c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_GE(reader_, 0);
+  }
+  ~SilentPrinter() {
+    if (reader_ >= 0) ::close(reader_);
+  }
+  SilentPrinter(const SilentPrinter&) = delete;
+  SilentPrinter& operator=(const SilentPrinter&) = delete;
+  std::filesystem::path Path() const { return dir_ / "printer.fifo"; }
 
-  PrinterPort port(fifo, std::chrono::milliseconds(200));
+ private:
+  TempDir dir_;
+  int reader_ = -1;
+};
+
+const std::vector<uint8_t> Page(1 << 20, 0x55);  // far more than a pipe holds
+
+// The pipe fills, and the write gives up at the time-out, handing over to the waiting hook
+// meanwhile; a hook that throws ends the wait at once.
+TEST(PrinterPort, APrinterThatTakesNothingFailsAtTheTimeOutAndTheHookCanEndTheWait) {
+  SilentPrinter silent;
+  PrinterPort port(silent.Path(), std::chrono::milliseconds(200));
   int waits = 0;
   port.WhileWaiting([&] { ++waits; });
   EXPECT_TRUE(port.Ready());
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(port.Write(page));
+  EXPECT_FALSE(port.Write(Page));
   const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_GE(took, std::chrono::milliseconds(200));
   EXPECT_LT(took, std::chrono::seconds(5));
   EXPECT_GE(waits, 2);
 
-  PrinterPort patient(fifo);  // the usual time-out: only the hook ends this wait
+  PrinterPort patient(silent.Path());  // the usual time-out: only the hook ends this wait
   patient.WhileWaiting([] { throw std::runtime_error("the window was closed"); });
-  EXPECT_THROW(patient.Write(page), std::runtime_error);
-  ::close(reader);
+  EXPECT_THROW(patient.Write(Page), std::runtime_error);
 }
 
 TEST(PrinterPort, TheTimeOutComesFromTheEnvironmentWhenItIsANumberOfSeconds) {
-  TempDir dir;
-  const auto fifo = dir / "printer.fifo";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
-  setenv(PrinterPathVariable, fifo.c_str(), 1);
+  SilentPrinter silent;
+  setenv(PrinterPathVariable, silent.Path().c_str(), 1);
   setenv(PrinterTimeoutVariable, "0.1", 1);
   PrinterPort port = PrinterPort::FromEnvironment();
   unsetenv(PrinterPathVariable);
   unsetenv(PrinterTimeoutVariable);
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(port.Write(std::vector<uint8_t>(1 << 20, 0)));
+  EXPECT_FALSE(port.Write(Page));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-  ::close(reader);
 }
 
 }  // namespace
