@@ -22,7 +22,8 @@ constexpr std::chrono::milliseconds WaitSlice{40};
 std::chrono::milliseconds TimeoutFromEnvironment() {
   const char* value = std::getenv(PrinterTimeoutVariable);
   if (!value) return DefaultPrinterTimeout;
-  const std::string_view text(value);
+  std::string text(value);
+  std::replace(text.begin(), text.end(), ',', '.');  // "0,5" as a decimal-comma user writes it
   double seconds = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
   if (error != std::errc() || end != text.data() + text.size() || !(seconds > 0) || seconds > 24 * 3600)

@@ -5,11 +5,11 @@
 // under /dev is never created; a file elsewhere is. A channel that could not be opened is tried
 // again by the next readiness test, so a printer switched on later is found.
 //
-// A printer that takes no byte for the time-out (a printer's usual 45 seconds; ZOMADOS_PRINTER_
-// TIMEOUT in seconds, fractions allowed) has failed, as one that reports an error: the write
-// gives up. While it waits the port calls its waiting hook every few hundredths of a second, so
-// that the program can keep its window alive and be ended; the hook may throw, which abandons
-// the write.
+// A printer that takes no byte for the time-out has failed, as one that reports an error: the
+// write gives up. The time-out is a printer's usual 45 seconds, or ZOMADOS_PRINTER_TIMEOUT in
+// seconds (a fraction after a point or a comma). While it waits the port calls its waiting hook
+// every few hundredths of a second, so that the program can keep its window alive and be ended;
+// the hook may throw, which abandons the write.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>

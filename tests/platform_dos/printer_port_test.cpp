@@ -122,7 +122,7 @@ TEST(PrinterPort, APrinterThatTakesNothingFailsAtTheTimeOutAndTheHookCanEndTheWa
 TEST(PrinterPort, TheTimeOutComesFromTheEnvironmentWhenItIsANumberOfSeconds) {
   SilentPrinter silent;
   setenv(PrinterPathVariable, silent.Path().c_str(), 1);
-  setenv(PrinterTimeoutVariable, "0.1", 1);
+  setenv(PrinterTimeoutVariable, "0,1", 1);  // a decimal comma as well as a point
   PrinterPort port = PrinterPort::FromEnvironment();
   unsetenv(PrinterPathVariable);
   unsetenv(PrinterTimeoutVariable);
