@@ -58,7 +58,8 @@ void ShowFinalMessage(const std::string& message) {
 }
 
 // Steps 4 to 7, with the display running. Closing the window or SIGTERM / SIGINT ends the run as
-// Esc on the map does, settings saved; a run-time error shows its message on the screen before it ends the run.
+// Esc on the map does, settings saved; a run-time error shows its message on the screen before
+// it ends the run.
 void RunOnScreen(DosProgram& program) {
   bool settingsRead = false;
   try {
