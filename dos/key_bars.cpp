@@ -50,8 +50,9 @@ constexpr BarTexts MapTabTexts = {{
 constexpr BarTexts ListTexts = {{
     {"F1-Ajutor  F5-Info  F8-Imprim  TAB-Semiecran", "Enter-Drum  Esc-Iesire  F9-Harta"},
     {"F1-Seg\xA1t  F5-Info  F8-Nyomtat\xA0s  TAB-F\x82lk\x82p", "Enter-Ut  Esc-Kil\x82p\x82s  F9-T\x82rk\x82p"},
-    {"F1-Hilfe  F3-Sprache  F5-Info  F8-Drucker  TAB-Halbschirm", "Enter-Weg  Esc-Austritt  F9-Karte"},
-    {"F1-Pomoc  F3-Jazyk  F5-Info  F8-Tla\xB5 TAB-      ",
+    // The route list has no language key: the German and Slovak bars name none either.
+    {"F1-Hilfe  F5-Info  F8-Drucker  TAB-Halbschirm", "Enter-Weg  Esc-Austritt  F9-Karte"},
+    {"F1-Pomoc  F5-Info  F8-Tla\xB5 TAB-      ",
      "Enter-Cesta  Esc-V\xCF"
      "chod  F9-Mapa"},
 }};

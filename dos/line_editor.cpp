@@ -59,16 +59,17 @@ std::string EditLine(const AlphabetRecord& alphabet, const UiColourTable& colour
   size_t position = 1;
   int cursorX = CharWidth * static_cast<int>(prompt.size());
   ViewInputRow(row, true);
-  DrawInputField(colours, row, prompt, text);
-  DrawInputCursor(row, cursorX - InputTextShift(prompt, text), CursorColour);
+  InputRowView field(colours, row, prompt);
+  field.DrawField(text, cursorX);
+  field.DrawCursor(text, cursorX, CursorColour);
   const auto moveCursor = [&](int by) {
-    DrawInputCursor(row, cursorX - InputTextShift(prompt, text), colours.BackgroundColour);
+    field.EraseCursor(cursorX);
     cursorX += by;
-    DrawInputCursor(row, cursorX - InputTextShift(prompt, text), CursorColour);
+    field.DrawCursor(text, cursorX, CursorColour);
   };
   const auto redraw = [&] {
-    DrawInputField(colours, row, prompt, text);
-    DrawInputCursor(row, cursorX - InputTextShift(prompt, text), CursorColour);
+    field.DrawField(text, cursorX);
+    field.DrawCursor(text, cursorX, CursorColour);
   };
 
   for (;;) {

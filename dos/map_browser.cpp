@@ -371,21 +371,19 @@ uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount,
       key = ReadKey();
       if (key == 0) key = ReadKey();
     }
-    if (key == KeyByte::Tab) {
-      // Back to the route list: the map beside it keeps no label of this browse.
-      MouseHide();
-      mark.Remove();
-      MouseShow();
-      break;
-    }
+    if (key == KeyByte::Tab) break;
     if (key == ScanCode::F3 && fullMode) {
       if (LanguageDialog(program)) {
         RedrawKeyBar(bar, state.CurrentUiLanguage, program.Colours.UiColours);
         DrawMap(state, view, program.Colours, 0);
-        if (mark.Shown() && mark.Saved() && chosen) {
+        // The name in the new language, also for a mark out of view that a zoom brings back.
+        if (chosen && !mark.Name().empty()) {
           mark.SetName(SettlementName(state, chosen->Region, chosen->Record));
-          mark.Discard();
-          if (!mark.Name().empty()) mark.MarkAgain();
+          if (mark.Shown() && mark.Saved()) {
+            mark.Discard();
+            mark.Forget();
+            if (!mark.Name().empty()) mark.MarkAgain();
+          }
         }
       }
     } else if (key == ScanCode::F9) {
@@ -459,5 +457,10 @@ uint8_t MapBrowse(DosProgram& program, bool fullMode, uint16_t routePointCount,
       }
     }
   }
+  // However the browse is left, the map keeps no mark of it (the route list beside it, the
+  // route entry or the end of the program come next).
+  MouseHide();
+  mark.Remove();
+  MouseShow();
   return key == KeyByte::Esc ? BrowseLeft : BrowseRoute;
 }

@@ -68,6 +68,7 @@ class NameEntrySession {
         prompt_(prompt.substr(0, MaxPrompt)),
         maxLength_(std::min(maxLength, MaxFieldText)),
         row_(row),
+        field_(colours_, row, prompt_),
         master_(program.State) {}
 
   NameEntryResult Run() {
@@ -155,10 +156,10 @@ class NameEntrySession {
   }
 
   int PromptWidth() const { return CharWidth * static_cast<int>(prompt_.size()); }
-  void DrawField() { DrawInputField(colours_, row_, prompt_, text_); }
-  void DrawCursor(int colour) { DrawInputCursor(row_, cursorX_ - InputTextShift(prompt_, text_), colour); }
+  void DrawField() { field_.DrawField(text_, cursorX_); }
+  void DrawCursor(int colour) { field_.DrawCursor(text_, cursorX_, colour); }
   void MoveCursor(int by) {
-    DrawCursor(colours_.BackgroundColour);
+    field_.EraseCursor(cursorX_);
     cursorX_ += by;
     DrawCursor(CursorColour);
   }
@@ -187,7 +188,7 @@ class NameEntrySession {
       if (found == NoMasterRecord) return;
       listTop_ = found;
       text_ += lower;
-      DrawCursor(colours_.BackgroundColour);
+      field_.EraseCursor(cursorX_);
       DrawField();
       cursorX_ += CharWidth;
       DrawCursor(CursorColour);
@@ -352,6 +353,7 @@ class NameEntrySession {
   const std::string_view prompt_;
   const size_t maxLength_;
   const int row_;
+  InputRowView field_;
   MasterIndexBrowser master_;
 
   std::string text_;           // EntryText

@@ -87,7 +87,15 @@ void PrintBands(PrinterPort& printer, int firstBand, int lastBand, int32_t left,
 }  // namespace
 
 PrinterPort& DosPrinter() {
-  static PrinterPort printer = PrinterPort::FromEnvironment();
+  static PrinterPort printer = [] {
+    PrinterPort port = PrinterPort::FromEnvironment();
+    // While the printer keeps the program waiting the window stays drawn, and closing it or a
+    // signal ends the run (the poll throws through the print).
+    port.WhileWaiting([] {
+      if (ConsoleAttached()) TheConsole().Poll();
+    });
+    return port;
+  }();
   return printer;
 }
 

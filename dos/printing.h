@@ -6,7 +6,8 @@
 // bit image, one byte per column with the top pin in the most significant bit, then a carriage
 // return and a 24/216 inch line feed. A dot prints wherever the screen pixel is not 0.
 //
-// The readiness test is a bell. Any other write that fails stops the print there (PrinterFailed):
+// The readiness test is a bell. Any other write that fails, or that the printer does not take
+// within its time-out (printer_port.h), stops the print there (PrinterFailed):
 // the bands already sent are harmless, and RunPrint shows the failure note and lets the program
 // go on, so a printer that jams never costs the user the run or its settings.
 #include <cstdint>
@@ -17,7 +18,8 @@
 
 struct DosProgram;
 
-// The printer of the run: ZOMADOS_PRINTER, opened at the first use and kept open.
+// The printer of the run: ZOMADOS_PRINTER, opened at the first use and kept open. While it waits
+// for the printer it polls the console, so the end of input ends the wait and the print.
 PrinterPort& DosPrinter();
 
 // Sends a bell without stopping on an error: true when the write reports no error.

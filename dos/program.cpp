@@ -17,6 +17,7 @@
 #include "platform/dos/bitmap_font.h"
 #include "platform/dos/console.h"
 #include "platform/dos/graphics.h"
+#include "platform/dos/termination.h"
 
 namespace {
 
@@ -56,8 +57,9 @@ void ShowFinalMessage(const std::string& message) {
   }
 }
 
-// Steps 4 to 7, with the display running. Closing the window ends the run as Esc on the map
-// does, settings saved; a run-time error shows its message on the screen before it ends the run.
+// Steps 4 to 7, with the display running. Closing the window or SIGTERM / SIGINT ends the run as
+// Esc on the map does, settings saved; a run-time error shows its message on the screen before
+// it ends the run.
 void RunOnScreen(DosProgram& program) {
   bool settingsRead = false;
   try {
@@ -69,7 +71,9 @@ void RunOnScreen(DosProgram& program) {
     ShowIntroText(program.State, program.Colours.UiColours);
     MainProgram(program);
   } catch (const InputEndedError& e) {
-    if (e.WhyEnded() != InputEndedError::Reason::WindowClosed || !settingsRead) throw;
+    const bool userEnded =
+        e.WhyEnded() == InputEndedError::Reason::WindowClosed || e.WhyEnded() == InputEndedError::Reason::Terminated;
+    if (!userEnded || !settingsRead) throw;
     SaveLanguageRegionSettings(program.State);
   } catch (const DosRunError& e) {
     ShowFinalMessage(DosRunErrorMessage(e));
@@ -83,14 +87,34 @@ void RunOnScreen(DosProgram& program) {
   }
 }
 
+// A run-time error met before the display started: shown as one met later is, on a display
+// started for it, so that a user without a terminal sees it too. Without a display it is left to
+// the error stream alone.
+void ShowBeforeTheRun(const DisplayStarter& startDisplay, const std::string& message) {
+  std::unique_ptr<Display> display;
+  try {
+    display = startDisplay();
+  } catch (const std::exception&) {
+    return;
+  }
+  AttachedConsole console(*display);
+  ShowFinalMessage(message);
+}
+
 }  // namespace
 
 int RunZomados(const std::filesystem::path& dir, const DisplayStarter& startDisplay, std::ostream& textScreen,
                std::ostream& errors) {
+  const TerminationSignals endingSignals;
   try {
     InitGraph();
     auto program = std::make_unique<DosProgram>();  // the route tables are large for the stack
-    DataFilesInit(program->State, dir);
+    try {
+      DataFilesInit(program->State, dir);
+    } catch (const DosRunError& e) {
+      ShowBeforeTheRun(startDisplay, DosRunErrorMessage(e));
+      throw;
+    }
     ResetRoadRange(program->State);
     InstallExtendedFont();
 

@@ -1,7 +1,8 @@
 #pragma once
 // The program body of ZOMADOS: the start-up in the order of the DOS program, then the main loop.
 //   1. the graphics kernel, the data tables and the ten name indexes (a missing one stops the
-//      program before anything is shown), the road range, the screen font's DataCharset letters
+//      program; its message goes on a display started for it, when one can start), the road
+//      range, the screen font's DataCharset letters
 //   2. the free memory and the memory the program needs, on the text screen
 //   3. the display is started, in place of the DOS program's graphics driver search (no driver
 //      file is loaded, nothing from a folder named by the environment); when it cannot start,

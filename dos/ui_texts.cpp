@@ -32,7 +32,9 @@ const ByUiLanguage<std::array<std::string_view, 2>> TooManyCrossingsLines = {{
     {"Prea multe puncte de", " trecere a frontierei"},
     {"Az \xA0tkel\x82sek sz\xA0ma", " nagyobb, mint 5"},
     {"Mehr als 5 Grenzstellen", " auf dem Weg"},
-    {"Viac ako 5 hranicnych", " priechodov na ceste"},
+    {"Viac ako 5 hrani\xB5n\xCF"
+     "ch",
+     " priechodov na ceste"},
 }};
 
 const ByUiLanguage<std::string_view> WaitNote = {"", "Rog asteptati !", "K\x82rem v\xA0rjon !", "Bitte warten !",

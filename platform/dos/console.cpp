@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/dos/graphics.h"
+#include "platform/dos/termination.h"
 
 namespace {
 Console* attached = nullptr;
@@ -17,7 +18,9 @@ void Console::Present() {
 
 void Console::Poll() {
   Present();
-  display_.PollInput(keyboard_, mouse_);
+  if (!TerminationRequested()) display_.PollInput(keyboard_, mouse_);
+  if (TerminationRequested())
+    throw InputEndedError(InputEndedError::Reason::Terminated, "a signal asked the program to end");
 }
 
 bool Console::KeyPressed() {
@@ -38,7 +41,7 @@ MouseResetResult Console::ResetMouse() {
 
 MouseStatus Console::ReadMouse() {
   Poll();
-  return mouse_.GetStatus();
+  return mouse_.ReadStatus();
 }
 
 void Console::SetMousePosition(int x, int y) {
@@ -63,6 +66,8 @@ void Console::FollowPointer() {
 }
 
 void AttachConsole(Console* console) { attached = console; }
+
+bool ConsoleAttached() { return attached != nullptr; }
 
 Console& TheConsole() {
   if (!attached) throw std::logic_error("no console is attached");

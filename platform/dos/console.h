@@ -18,6 +18,7 @@ class Console {
   // Shows the screen now, without taking input: for a note drawn before a long computation
   // that polls nothing (a display shows the screen otherwise only when the program polls).
   void Present();
+  // Throws InputEndedError when the display has no more input or a signal asked the run to end.
   void Poll();
   // A byte is waiting; polls only when none is.
   bool KeyPressed();
@@ -46,6 +47,7 @@ class Console {
 
 // The console that the program's free functions use; nullptr detaches it.
 void AttachConsole(Console* console);
+bool ConsoleAttached();
 // Throws std::logic_error when no console is attached.
 Console& TheConsole();
 bool KeyPressed();

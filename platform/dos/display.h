@@ -18,11 +18,11 @@ struct Frame {
   int CursorX, CursorY;
 };
 
-// No further input can come: the script is used up or the window was closed. The program's run
-// ends with it.
+// No further input can come: the script is used up, the window was closed or a signal asked the
+// run to end (termination.h). The program's run ends with it.
 class InputEndedError : public std::runtime_error {
  public:
-  enum class Reason { ScriptUsedUp, WindowClosed };
+  enum class Reason { ScriptUsedUp, WindowClosed, Terminated };
   InputEndedError(Reason reason, const std::string& what) : std::runtime_error(what), reason_(reason) {}
   Reason WhyEnded() const { return reason_; }
 

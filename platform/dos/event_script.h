@@ -11,7 +11,8 @@
 //   wait [<n>]          n polls without input (1 when no count is given)
 //   dump <name.png>     keep the frame presented at this poll (a file name, no directories)
 // Blank lines and lines starting with '#' are skipped. Each event takes one poll, except that
-// wait takes n polls and type one poll a character.
+// wait takes n polls and type one poll a character. A program waiting for its printer polls
+// too, about every 40 ms: a script gives such a wait enough "wait" polls.
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>

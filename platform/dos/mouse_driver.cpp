@@ -14,6 +14,7 @@ MouseDriver::MouseDriver(bool installed, uint16_t buttonCount)
 MouseResetResult MouseDriver::Reset() {
   if (!installed_) return {0, 0};
   hideCounter_ = -1;
+  pressedSinceRead_ = 0;
   minX_ = 0, maxX_ = MaxX, minY_ = 0, maxY_ = MaxY;
   x_ = ScreenWidth / 2, y_ = ScreenHeight / 2;
   return {0xFFFF, buttonCount_};
@@ -25,6 +26,13 @@ void MouseDriver::ShowCursor() {
 
 void MouseDriver::HideCursor() {
   if (installed_ && hideCounter_ > INT_MIN) --hideCounter_;
+}
+
+MouseStatus MouseDriver::ReadStatus() {
+  MouseStatus status = GetStatus();
+  status.Buttons |= pressedSinceRead_;
+  pressedSinceRead_ = 0;
+  return status;
 }
 
 MouseStatus MouseDriver::GetStatus() const {
@@ -56,5 +64,7 @@ void MouseDriver::SetVerticalLimits(int a, int b) {
 
 void MouseDriver::HostButtons(uint16_t buttons) {
   const uint16_t present = buttonCount_ >= 3 ? 7 : buttonCount_ == 2 ? 3 : 1;
-  buttons_ = installed_ ? buttons & present : 0;
+  const uint16_t now = installed_ ? buttons & present : 0;
+  pressedSinceRead_ |= now & ~buttons_;
+  buttons_ = now;
 }

@@ -29,9 +29,12 @@ class MouseDriver {
 
   // Function 0: cursor hidden (counter -1) in the middle of the screen, limits the whole screen.
   MouseResetResult Reset();
-  void ShowCursor();               // 1
-  void HideCursor();               // 2
-  MouseStatus GetStatus() const;   // 3
+  void ShowCursor();  // 1
+  void HideCursor();  // 2
+  // Function 3 as the program reads it: a button pressed since the last read is reported down
+  // once even when it was released again before this read (a click between two reads).
+  MouseStatus ReadStatus();        // 3
+  MouseStatus GetStatus() const;   // the state now, without taking a latched press
   void SetPosition(int x, int y);  // 4, clamped to the limits
   // 7 and 8: limits in either order, clamped to the screen; the position moves inside them.
   void SetHorizontalLimits(int a, int b);
@@ -51,4 +54,5 @@ class MouseDriver {
   int x_ = 0, y_ = 0;
   int minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
   uint16_t buttons_ = 0;
+  uint16_t pressedSinceRead_ = 0;
 };

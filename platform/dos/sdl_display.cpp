@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -39,7 +40,9 @@ uint16_t ButtonBit(uint8_t sdlButton) {
 }  // namespace
 
 bool ShowsAWindow(std::string_view videoDriver) {
-  return !videoDriver.empty() && videoDriver != "offscreen" && videoDriver != "dummy";
+  static constexpr std::array<std::string_view, 9> Showing = {
+      "x11", "wayland", "windows", "cocoa", "kmsdrm", "kmsdrm_legacy", "directfb", "rpi", "vivante"};
+  return std::find(Showing.begin(), Showing.end(), videoDriver) != Showing.end();
 }
 
 SdlDisplay::SdlDisplay(int scale, bool fullScreen, bool visibleOnly)

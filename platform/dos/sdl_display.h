@@ -11,8 +11,9 @@
 
 #include "platform/dos/display.h"
 
-// SDL's video drivers "offscreen" and "dummy" draw into memory only; every other named one shows
-// a window.
+// The SDL video drivers known to show the screen to a user: a window (x11, wayland, windows,
+// cocoa) or the whole console (kmsdrm, directfb, rpi, vivante). Any other ("offscreen", "dummy",
+// "evdev", one that a later SDL adds) may draw into memory only, unseen.
 bool ShowsAWindow(std::string_view videoDriver);
 
 class SdlDisplay : public Display {

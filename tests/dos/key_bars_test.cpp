@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "dos/screens.h"
 #include "tests/dos/screen_fixture.h"
 
@@ -45,11 +48,28 @@ const BarCase BarCases[] = {
     {KeyBar::List, 1, R"(F1-Ajutor  F5-Info  F8-Imprim  TAB-Semiecran)", R"(Enter-Drum  Esc-Iesire  F9-Harta)", 319},
     {KeyBar::List, 2, R"(F1-Seg\xA1t  F5-Info  F8-Nyomtat\xA0s  TAB-F\x82lk\x82p)",
      R"(Enter-Ut  Esc-Kil\x82p\x82s  F9-T\x82rk\x82p)", 319},
-    {KeyBar::List, 3, R"(F1-Hilfe  F3-Sprache  F5-Info  F8-Drucker  TAB-Halbschirm)",
-     R"(Enter-Weg  Esc-Austritt  F9-Karte)", 319},
-    {KeyBar::List, 4, R"(F1-Pomoc  F3-Jazyk  F5-Info  F8-Tla\xB5 TAB-      )", R"(Enter-Cesta  Esc-V\xCFchod  F9-Mapa)",
-     319},
+    {KeyBar::List, 3, R"(F1-Hilfe  F5-Info  F8-Drucker  TAB-Halbschirm)", R"(Enter-Weg  Esc-Austritt  F9-Karte)", 319},
+    {KeyBar::List, 4, R"(F1-Pomoc  F5-Info  F8-Tla\xB5 TAB-      )", R"(Enter-Cesta  Esc-V\xCFchod  F9-Mapa)", 319},
 };
+
+// The function keys a bar names ("F1" .. "F9"), in the order named.
+std::string NamedFunctionKeys(KeyBar bar, uint8_t language) {
+  const auto texts = KeyBarTextsOf(bar, language);
+  std::string keys;
+  for (std::string_view text : {texts->Bottom, texts->Top})
+    for (size_t i = 0; i + 2 < text.size(); ++i)
+      if (text[i] == 'F' && text[i + 1] >= '1' && text[i + 1] <= '9' && text[i + 2] == '-') keys += text.substr(i, 2);
+  return keys;
+}
+
+TEST(KeyBarKeys, EveryLanguageNamesTheSameKeysOnEachScreen) {
+  // The Romanian bars name the keys that each screen handles.
+  for (const KeyBar bar : {KeyBar::Entry, KeyBar::Map, KeyBar::MapTab, KeyBar::List})
+    for (uint8_t language = 2; language <= 4; ++language)
+      EXPECT_EQ(NamedFunctionKeys(bar, language), NamedFunctionKeys(bar, 1))
+          << "bar " << static_cast<int>(bar) << " language " << int{language};
+  EXPECT_EQ(NamedFunctionKeys(KeyBar::List, 1), "F1F5F8F9");
+}
 
 // The bar alone on a cleared screen: its texts in the key-bar colour, the label "Zoma4.0" in 14
 // at (583, 471) over them.

@@ -10,6 +10,7 @@
 #include "dos/accent_keyboard.h"
 #include "dos/data_tables.h"
 #include "dos/screen_areas.h"
+#include "tests/dos/name_fixture.h"
 #include "tests/dos/screen_fixture.h"
 #include "tests/dos/scripted_screen.h"
 
@@ -72,6 +73,28 @@ TEST_F(LineEditorTest, TheFieldShowsThePromptAndTheText) {
             CountIn(field, Colours.FieldTextColour, row.X1, row.Y1, row.X2, row.Y2));
   const int cursorX = row.X1 + 8 * 10 + 5;  // under the fourth character of the text
   EXPECT_EQ(CountIn(field, 15, cursorX, row.Y1 + 12, cursorX + 8, row.Y1 + 13), 18);
+}
+
+TEST_F(LineEditorTest, AScrolledFieldFollowsTheCursorBackToTheTextsStart) {
+  // 12 prompt cells and 25 letters: the line scrolls by two letters. Left 24 times puts the
+  // cursor under the text's second letter, which must show in the cell just after the prompt;
+  // Del there takes that letter away.
+  const std::string prompt = "Telep\x81l\x82s : ", letters = "abcdefghijklmnopqrstuvwxy";
+  std::string script = "type " + letters + "\n";
+  for (int i = 0; i < 24; ++i) script += "key Left\n";
+  Play(script + "wait\ndump left.png\nkey Del\nwait\ndump deleted.png\nkey Enter");
+  EXPECT_EQ(EditLine(Alphabet, Colours, 1, prompt, 25), "acdefghijklmnopqrstuvwxy");
+  const ScreenRect row = InputRowRect(1);
+  const auto cellX = [&](int cell) { return row.X1 + 5 + 8 * cell; };
+  const auto cursorUnder = [&](const Framebuffer& f, int cell) {
+    return CountIn(f, 15, cellX(cell), row.Y1 + 12, cellX(cell) + 8, row.Y1 + 13) == 18;
+  };
+  const Framebuffer& left = Played().Dumps().at(0).Pixels;
+  EXPECT_TRUE(cursorUnder(left, 12)) << "the cursor stands under the prompt";
+  EXPECT_TRUE(FrameShowsText(left, cellX(12), row.Y1 + 4, "b", Colours.FieldTextColour));
+  const Framebuffer& deleted = Played().Dumps().at(1).Pixels;
+  EXPECT_TRUE(FrameShowsText(deleted, cellX(12), row.Y1 + 4, "c", Colours.FieldTextColour));
+  EXPECT_TRUE(cursorUnder(deleted, 12));
 }
 
 TEST_F(LineEditorTest, AccentKeyboardPickMovesTheHighlightAcrossTheRows) {

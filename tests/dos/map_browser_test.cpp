@@ -16,9 +16,11 @@
 #include "dos/screen_areas.h"
 #include "engine/datafiles/record_file.h"
 #include "platform/dos/graphics.h"
+#include "tests/dos/dos_fixture.h"
 #include "tests/dos/name_fixture.h"
 #include "tests/dos/screen_fixture.h"
 #include "tests/dos/scripted_screen.h"
+#include "tools/dataset/data_set_builder.h"
 
 namespace {
 
@@ -116,6 +118,17 @@ TEST_F(MapBrowserTest, EscLeavesAndEnterOrTabGoToTheRoute) {
     EXPECT_EQ(Browse(c.Script), c.Result) << c.Script;
 }
 
+TEST_F(MapBrowserTest, EveryWayOutTakesTheChosenSettlementsMarkOff) {
+  const Framebuffer before = Screen();
+  for (const bool fullMode : {true, false})
+    for (const char* leave : {"key Esc", "key Enter", "key Tab"}) {
+      SCOPED_TRACE(std::string(leave) + (fullMode ? " on the whole map" : " beside the route list"));
+      Browse(MoveTo(410, 390) + "key Space\nwait\ndump marked.png\n" + leave, fullMode);
+      EXPECT_GT(CountIn(Played().Dumps().at(0).Pixels, 12, 0, 0, MaxX, MaxY), 0) << "Cece's dot";
+      EXPECT_EQ(ScreenDifference(before), "");
+    }
+}
+
 TEST_F(MapBrowserTest, ZoomingInAndOutRestoresTheViewAndNeverOverflows) {
   const std::string in = MoveTo(8000, 6000) + "key Space\n";  // no settlement there
   EXPECT_EQ(Browse(in + "byte 0x2B\nbyte 0x2D\nkey Esc"), BrowseLeft);
@@ -167,12 +180,12 @@ TEST_F(MapBrowserTest, ASettlementOutOfViewIsNeverChosen) {
 
 TEST_F(MapBrowserTest, TheNameSearchMovesTheViewToThePlace) {
   // Zoomed in far from Cece, the search pops back to a view that shows it.
-  Browse(MoveTo(9000, 6000) + "byte 0x2B\nkey F6\ntype ce\nkey Enter\nkey Esc");
+  Browse(MoveTo(9000, 6000) + "byte 0x2B\nkey F6\ntype ce\nkey Enter\nwait\ndump found.png\nkey Esc");
   EXPECT_EQ(Program().View.WorldRect, WholeFrame);
   EXPECT_EQ(Program().Zoom.Depth, 1);
   EXPECT_EQ(Program().View.CurrentPoint, (WorldPoint{400, 400}));
   EXPECT_EQ(Program().State.CurrentRegion, 2);
-  EXPECT_GT(CountIn(Screen(), 12, 0, 0, MaxX, MaxY), 0) << "the chosen settlement's dot";
+  EXPECT_GT(CountIn(Played().Dumps().at(0).Pixels, 12, 0, 0, MaxX, MaxY), 0) << "the chosen settlement's dot";
 }
 
 TEST_F(MapBrowserTest, APlaceWithoutAPointKeepsTheChosenSettlementWithItsRegion) {
@@ -244,6 +257,37 @@ TEST_F(MapBrowserTest, BesideTheRouteListTheLanguageAndNameSearchKeysDoNothing) 
   const Framebuffer before = Screen();
   EXPECT_EQ(Browse("key F3\nkey F6\nkey Esc", false), BrowseLeft);
   EXPECT_EQ(ScreenDifference(before), "");
+}
+
+// A settlement named in three languages, chosen, zoomed out of view, the language changed to
+// German with F3, then "-": the mark comes back with the German name.
+class MapBrowserLanguage : public ScriptedScreenTest {};
+
+TEST_F(MapBrowserLanguage, AMarkOutOfViewComesBackInTheLanguageChosenMeanwhile) {
+  DosFixture files;
+  DataSetBuilder set;
+  set.Region(1).Settlement(1000, 1000, {{'R', "Cluj"}, {'H', "Kolozsvár"}, {'G', "Klausenburg"}});
+  set.Write(files.Dir.Path());
+  files.WriteText("zoma3.ini", "2100000");
+  DosProgram program;
+  DataFilesInit(program.State, files.Dir.Path());
+  LoadStartupFiles(program.State);
+  program.View.MapViewport = WholeMapViewport();
+  program.View.WorldRect = WholeFrame;
+  Play("");
+  DrawMap(program.State, program.View, program.Colours, 0);
+
+  const auto screenOf = [&](int x, int y) { return WorldToScreen(x, y, WholeFrame, program.View.MapViewport); };
+  const auto move = [](ScreenPoint p) { return "move " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n"; };
+  const ScreenPoint cluj = screenOf(1000, 1000);
+  const int dialogX = 225, dialogY = MaxY - 60;  // the language dialog of the Hungarian interface
+  Play(move(cluj) + "key Space\n" + move(screenOf(9000, 6000)) + "byte 0x2B\nwait\nkey F3\n" +
+       ClickAt(dialogX + 20, dialogY + 26) + "key Enter\nwait\nbyte 0x2D\nwait\ndump back.png\nkey Esc\n");
+  MapBrowse(program, true, 0, {});
+  ASSERT_EQ(program.State.CurrentUiLanguage, 3);
+  const LabelBounds label = PlaceLabel(cluj.X + 2, cluj.Y + 1, program.View.MapViewport.Right,
+                                       program.View.MapViewport.Bottom, "Klausenburg");
+  EXPECT_TRUE(FrameShowsText(Played().Dumps().at(0).Pixels, label.X1, label.Y1, "Klausenburg", 14));
 }
 
 }  // namespace

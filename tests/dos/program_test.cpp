@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,6 +48,22 @@ class ClosingDisplay : public ForwardingDisplay {
   }
 };
 
+// SIGTERM or SIGINT comes once the test's script is used up.
+class SignallingDisplay : public ForwardingDisplay {
+ public:
+  SignallingDisplay(Display& to, int signal) : ForwardingDisplay(to), signal_(signal) {}
+  void PollInput(Keyboard& keyboard, MouseDriver& mouse) override {
+    try {
+      ForwardingDisplay::PollInput(keyboard, mouse);
+    } catch (const InputEndedError&) {
+      std::raise(signal_);
+    }
+  }
+
+ private:
+  int signal_;
+};
+
 // The first line of each introduction page: the language the page is in.
 constexpr const char* IntroFirstLines[] = {"", "Romana", "Magyar", "Deutsch", "Slovensky"};
 
@@ -64,11 +81,12 @@ class ProgramTest : public ::testing::Test {
     Files.WriteText("zoma3.ini", "2010000");
   }
 
-  int Run(const std::string& script, bool closeAtTheEnd = false) {
+  int Run(const std::string& script, bool closeAtTheEnd = false, int signalAtTheEnd = 0) {
     display_.emplace(ParseEventScript(script));
     return RunZomados(
         Files.Dir.Path(),
         [&]() -> std::unique_ptr<Display> {
+          if (signalAtTheEnd) return std::make_unique<SignallingDisplay>(*display_, signalAtTheEnd);
           if (closeAtTheEnd) return std::make_unique<ClosingDisplay>(*display_);
           return std::make_unique<ForwardingDisplay>(*display_);
         },
@@ -152,12 +170,31 @@ TEST_F(ProgramTest, ClosingTheWindowEndsTheRunAndSavesTheSettingsAsEscDoes) {
   }
 }
 
+TEST_F(ProgramTest, SigtermAndSigintEndTheRunAndSaveTheSettingsAsEscDoes) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    Files.WriteText("zoma3.ini", "2010000");
+    EXPECT_EQ(Run("key F3\nkey Space\nwait", false, signal), 0) << Errors.str();
+    EXPECT_EQ(Settings(), "3010000");
+  }
+}
+
 TEST_F(ProgramTest, ARunTimeErrorOnTheScreenIsShownThereUntilAKey) {
   std::filesystem::remove(Files.Dir / "bevez_m.txt");
   EXPECT_EQ(Run("dump end.png\nkey Enter", true), 2);
   EXPECT_EQ(Errors.str(), "Run-time error 2: file not found: bevez_m.txt\n");
   const Framebuffer& end = DumpNamed("end.png");
   EXPECT_TRUE(ShowsText(end, 10, 10, "Run-time error 2: file not found: bevez_m.txt", White));
+  EXPECT_TRUE(ShowsText(end, 10, 30, "press a key", White));
+  EXPECT_EQ(Settings(), "2010000");
+}
+
+TEST_F(ProgramTest, ARunTimeErrorBeforeTheDisplayStartsIsShownOnItAsALaterOneIs) {
+  std::filesystem::remove(Files.Dir / "e_idx_r.idx");
+  EXPECT_EQ(Run("dump end.png\nkey Enter", true), 2);
+  EXPECT_EQ(Errors.str(), "Run-time error 2: file not found: e_idx_r.idx\n");
+  const Framebuffer& end = DumpNamed("end.png");
+  EXPECT_TRUE(ShowsText(end, 10, 10, "Run-time error 2: file not found: e_idx_r.idx", White));
   EXPECT_TRUE(ShowsText(end, 10, 30, "press a key", White));
   EXPECT_EQ(Settings(), "2010000");
 }
@@ -179,8 +216,10 @@ TEST(ProgramFailures, EachFailureEndsTheRunWithItsMessageAndCode) {
     bool DisplayAsked;
   };
   const Case cases[] = {
-      {"no data: the first name index is missing before anything is shown", false, true, 2,
-       "Run-time error 2: file not found: e_idx_r.idx\n", false},
+      {"no data: the first name index is missing before the display starts, which starts to show it", false, true, 2,
+       "Run-time error 2: file not found: e_idx_r.idx\n", true},
+      {"no data and no display: the message only on the error stream", false, false, 2,
+       "Run-time error 2: file not found: e_idx_r.idx\n", true},
       {"the display cannot start", true, false, DisplayStartFailedExitCode,
        "The display cannot start: no video device\n", true},
       {"no introduction text: found missing with the display running", true, true, 2,

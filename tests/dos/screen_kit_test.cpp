@@ -110,7 +110,7 @@ TEST_F(ScreenKitTest, AnInputFieldIsFramedWithItsTextCutAndScrolledInsideTheFram
   FillPattern();
   // Each cut to 25: 50 cells where 36 fit, so the text's first 15 letters scroll out of view.
   const std::string prompt(28, 'P'), text = std::string(15, 'x') + std::string(15, 'W');
-  DrawInputField(colours, 2, prompt, text);
+  DrawInputField(colours, 2, prompt, text, 8 * 50);
   const ScreenRect row = InputRowRect(2);
   Framebuffer expected = Screen();
   for (int y = row.Y1; y <= row.Y2; ++y)
@@ -118,22 +118,23 @@ TEST_F(ScreenKitTest, AnInputFieldIsFramedWithItsTextCutAndScrolledInsideTheFram
   PaintText(expected, row.X1 + 5, row.Y1 + 4, std::string(25, 'P') + std::string(10, 'W'), colours.FieldTextColour);
   PaintRectangle(expected, row.X1, row.Y1, row.X2, row.Y2, White);
   EXPECT_EQ(ScreenDifference(expected), "");
-  EXPECT_EQ(InputTextShift(prompt, text), 15 * 8);
+  EXPECT_EQ(InputTextShift(prompt, text, 8 * 50), 15 * 8);
 
   // The longest prompt with a full name: the last letter and the cursor under it inside the frame.
   InitGraph();
   const std::string place = "Ortschaft : ", name(25, 'W');
   constexpr uint8_t CursorMark = 5;  // neither the frame's nor the text's colour
   ASSERT_NE(colours.FieldTextColour, CursorMark);
-  DrawInputField(colours, 1, place, name);
-  DrawInputCursor(1, 8 * int(place.size() + 24) - InputTextShift(place, name), CursorMark);
+  const int cursorX = 8 * int(place.size() + 24);
+  DrawInputField(colours, 1, place, name, cursorX);
+  DrawInputCursor(1, cursorX - InputTextShift(place, name, cursorX), CursorMark);
   const ScreenRect row1 = InputRowRect(1);
   EXPECT_EQ(CountIn(Screen(), White, row1.X2, row1.Y1, row1.X2, row1.Y2), row1.Y2 - row1.Y1 + 1) << "frame drawn over";
   EXPECT_EQ(CountIn(Screen(), colours.FieldTextColour, row1.X2 - 1, row1.Y1, MaxX, row1.Y2), 0)
       << "text over the frame";
   EXPECT_EQ(CountIn(Screen(), CursorMark, row1.X1 + 1, row1.Y1 + 1, row1.X2 - 1, row1.Y2 - 1), 18) << "cursor cut";
   Framebuffer lastLetter;
-  PaintText(lastLetter, row1.X1 + 5 + 8 * int(place.size() + 24) - InputTextShift(place, name), row1.Y1 + 4, "W", 1);
+  PaintText(lastLetter, row1.X1 + 5 + cursorX - InputTextShift(place, name, cursorX), row1.Y1 + 4, "W", 1);
   int shown = 0, painted = 0;
   for (int y = row1.Y1; y <= row1.Y2; ++y)
     for (int x = row1.X1; x <= row1.X2; ++x)

@@ -14,6 +14,7 @@
 
 #include "platform/dos/palette.h"
 #include "platform/dos/png_file.h"
+#include "tests/dos/sample_run.h"
 #include "tests/fixtures/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -21,20 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The data files and texts of the sample set; not the programs built beside them.
-void CopySampleData(const fs::path& to) {
-  for (const auto& entry : fs::directory_iterator(ZOMA_SAMPLE_DATA_DIR)) {
-    if (!entry.is_regular_file()) continue;
-    if ((entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none) continue;
-    fs::copy_file(entry.path(), to / entry.path().filename());
-  }
-}
 
 // Colour numbers of the pixels of an indexed dump; 0 and 8 show the same, read as 8.
 std::map<int, int> ColourCounts(const PngRgb& png, int x1, int y1, int x2, int y2) {

@@ -63,6 +63,38 @@ TEST_F(ConsoleTest, ClicksAreSeenAsPressThenRelease) {
   EXPECT_EQ(console.ReadMouse().Buttons, 0);
 }
 
+// A host that delivers a whole click in one poll, as a window does for a quick click while the
+// program is busy.
+class QuickClickDisplay : public Display {
+ public:
+  void Present(const Frame&) override {}
+  void PollInput(Keyboard&, MouseDriver& mouse) override {
+    if (polls_++ != 0) return;
+    mouse.HostButtons(MouseButton::Left);
+    mouse.HostButtons(0);
+  }
+
+ private:
+  int polls_ = 0;
+};
+
+TEST_F(ConsoleTest, AClickPressedAndReleasedBetweenTwoReadsIsSeenDownOnce) {
+  QuickClickDisplay quick;
+  Console console(quick);
+  console.ResetMouse();
+  EXPECT_EQ(console.ReadMouse().Buttons, MouseButton::Left);
+  EXPECT_EQ(console.ReadMouse().Buttons, 0);
+
+  // Polls for keys (the map being drawn) meet the press and the release; the next read sees it.
+  HeadlessDisplay display(ParseEventScript("press\nrelease\nwait 3"));
+  Console busy(display);
+  busy.ResetMouse();
+  EXPECT_FALSE(busy.KeyPressed());
+  EXPECT_FALSE(busy.KeyPressed());
+  EXPECT_EQ(busy.ReadMouse().Buttons, MouseButton::Left);
+  EXPECT_EQ(busy.ReadMouse().Buttons, 0);
+}
+
 TEST_F(ConsoleTest, TheMouseCursorIsDrawnOverTheFrameNeverIntoTheScreen) {
   HeadlessDisplay display(ParseEventScript("move 30 40\ndump shown.png\nwait"));
   Console console(display);

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <stdexcept>
 #include <vector>
 
 #include "tests/fixtures/file_bytes.h"
@@ -72,6 +74,61 @@ TEST(PrinterPort, APipeWithoutReaderFailsWithoutHangingOrKillingTheProgram) {
   EXPECT_TRUE(port.Ready());
   ::close(reader);
   EXPECT_FALSE(port.WriteByte(0x0C));  // EPIPE, and no SIGPIPE
+}
+
+// A printer that holds its channel open and takes nothing: a FIFO with a reader that never
+// reads.
+class SilentPrinter {
+ public:
+  SilentPrinter() {
+    EXPECT_EQ(mkfifo(Path().c_str(), 0600), 0);
+    reader_ = ::open(Path().c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_GE(reader_, 0);
+  }
+  ~SilentPrinter() {
+    if (reader_ >= 0) ::close(reader_);
+  }
+  SilentPrinter(const SilentPrinter&) = delete;
+  SilentPrinter& operator=(const SilentPrinter&) = delete;
+  std::filesystem::path Path() const { return dir_ / "printer.fifo"; }
+
+ private:
+  TempDir dir_;
+  int reader_ = -1;
+};
+
+const std::vector<uint8_t> Page(1 << 20, 0x55);  // far more than a pipe holds
+
+// The pipe fills, and the write gives up at the time-out, handing over to the waiting hook
+// meanwhile; a hook that throws ends the wait at once.
+TEST(PrinterPort, APrinterThatTakesNothingFailsAtTheTimeOutAndTheHookCanEndTheWait) {
+  SilentPrinter silent;
+  PrinterPort port(silent.Path(), std::chrono::milliseconds(200));
+  int waits = 0;
+  port.WhileWaiting([&] { ++waits; });
+  EXPECT_TRUE(port.Ready());
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(port.Write(Page));
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, std::chrono::milliseconds(200));
+  EXPECT_LT(took, std::chrono::seconds(5));
+  EXPECT_GE(waits, 2);
+
+  PrinterPort patient(silent.Path());  // the usual time-out: only the hook ends this wait
+  patient.WhileWaiting([] { throw std::runtime_error("the window was closed"); });
+  EXPECT_THROW(patient.Write(Page), std::runtime_error);
+}
+
+TEST(PrinterPort, TheTimeOutComesFromTheEnvironmentWhenItIsANumberOfSeconds) {
+  SilentPrinter silent;
+  setenv(PrinterPathVariable, silent.Path().c_str(), 1);
+  setenv(PrinterTimeoutVariable, "0,1", 1);  // a decimal comma as well as a point
+  PrinterPort port = PrinterPort::FromEnvironment();
+  unsetenv(PrinterPathVariable);
+  unsetenv(PrinterTimeoutVariable);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(port.Write(Page));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ TEST(RunDisplay, AScriptInTheEnvironmentChoosesTheHeadlessDisplay) {
 
 TEST(RunDisplay, OnlyDriversThatShowAWindowAreADisplay) {
   for (const char* driver : {"x11", "wayland", "kmsdrm", "windows"}) EXPECT_TRUE(ShowsAWindow(driver)) << driver;
-  for (const char* driver : {"offscreen", "dummy", ""}) EXPECT_FALSE(ShowsAWindow(driver)) << driver;
+  for (const char* driver : {"offscreen", "dummy", "evdev", "", "X11", "some-new-driver"})
+    EXPECT_FALSE(ShowsAWindow(driver)) << driver;
 }
 
 }  // namespace
