@@ -3,9 +3,13 @@
 #include <iostream>
 
 #include "dos/program.h"
+#include "engine/datafiles/file_size_signal.h"
 #include "platform/dos/sdl_run_display.h"
 
 int main() {
+  // Under a file-size limit a write of zoma3.ini or the printer file fails and is handled as any
+  // failed write, instead of ending the run.
+  IgnoreFileSizeLimitSignal();
   return RunZomados(
       ".", [] { return MakeRunDisplay(); }, std::cout, std::cerr);
 }
