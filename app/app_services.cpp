@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLocale>
@@ -27,7 +28,7 @@ QtAppServices::QtAppServices(const QStringList& arguments) : messages_(nullptr, 
   services_.Printer = &printer_;
   services_.Screen = &screen_;
   services_.ChooseFont = ChooseFontWithDialog;
-  services_.ProgramDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+  services_.ProgramDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
   services_.ExecutablePath = QCoreApplication::applicationFilePath().toStdString();
   for (qsizetype i = 1; i < arguments.size(); ++i) services_.Parameters.push_back(QStringToCp1250(arguments[i]));
   services_.MaintenanceWord = InstalledMaintenanceWord();

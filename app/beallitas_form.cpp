@@ -19,11 +19,14 @@
 #include "app/beallitas_texts.h"
 #include "app/color_grid.h"
 #include "app/nyelvek_form.h"
-#include "app/save_failed_message.h"
+#include "app/settings_file_messages.h"
 #include "app/settings_preview.h"
 #include "engine/common.h"
+#include "engine/datafiles/cp1250_unicode.h"
+#include "engine/datafiles/find_file.h"
 #include "engine/datafiles/old_format.h"
 #include "engine/map_engine.h"
+#include "engine/program_files.h"
 #include "platform/win/cp1250_qstring.h"
 #include "platform/win/dialog_runner.h"
 #include "platform/win/message_service.h"
@@ -83,49 +86,6 @@ std::string BadAveragesMessage(int uiLanguage) {
 
 std::string NotAFloatingPointValueMessage(const std::string& text) {
   return "'" + text + "' is not a valid floating point value";
-}
-
-std::string SettingsFileOutsideMessage(int uiLanguage) {
-  switch (uiLanguage) {
-    case 0: return "Fisierul de setari trebuie sa fie in directorul programului!";
-    case 2: return "Die Einstellungsdatei mu\xDF im Programmverzeichnis liegen!";
-    case 3:
-      return "S\xFA"
-             "bor nastaven\xED mus\xED by\x9D v adres\xE1ri programu!";
-    default:
-      return "A be\xE1ll\xEDt\xE1sf\xE1jlnak a program k\xF6nyvt\xE1r\xE1"
-             "ban kell lennie!";
-  }
-}
-
-std::string SettingsFileNameTooLongMessage(int uiLanguage) {
-  switch (uiLanguage) {
-    case 0: return "Numele fisierului de setari poate avea cel mult 12 caractere!";
-    case 2:
-      return "Der Name der Einstellungsdatei darf h\xF6"
-             "chstens 12 Zeichen lang sein!";
-    case 3:
-      return "N\xE1zov s\xFA"
-             "boru nastaven\xED m\xF4\x9E"
-             "e ma\x9D najviac 12 znakov!";
-    default: return "A be\xE1ll\xEDt\xE1sf\xE1jl neve legfeljebb 12 karakter lehet!";
-  }
-}
-
-std::string LoadFailedMessage(int uiLanguage, const std::string& fileName) {
-  switch (uiLanguage) {
-    case 0: return "Fisierul de setari " + fileName + " nu poate fi citit; setarile nu s-au schimbat.";
-    case 2:
-      return "Die Einstellungsdatei " + fileName +
-             " kann nicht gelesen werden; die Einstellungen bleiben unver\xE4ndert.";
-    case 3:
-      return "S\xFA"
-             "bor nastaven\xED " +
-             fileName + " nie je mo\x9En\xE9 pre\xE8\xEDta\x9D; nastavenia sa nezmenili.";
-    default:
-      return "A(z) " + fileName +
-             " be\xE1ll\xEDt\xE1sf\xE1jl nem olvashat\xF3 be; a be\xE1ll\xEDt\xE1sok nem v\xE1ltoztak.";
-  }
 }
 
 TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, int uiLanguage, char decimalSeparator,
@@ -690,63 +650,81 @@ void TBeallitasForm::btnOKClick() {
   accept();
 }
 
-std::optional<std::string> TBeallitasForm::FileNameInProgramDir(const std::string& path) {
+std::optional<ChosenSettingsFile> TBeallitasForm::ChosenFileInProgramDir(const std::string& path, bool save) {
   namespace fs = std::filesystem;
+  // Compared as the file system holds the paths: the program's folder may have any letters
+  // ("Let\xC3\xB6lt\xC3\xA9sek").
   const fs::path chosen(path);
   std::error_code error;
   const fs::path dir = fs::weakly_canonical(fs::path(ProgramDir), error);
   const fs::path parent = chosen.has_parent_path() ? fs::weakly_canonical(chosen.parent_path(), error) : dir;
-  const std::string name = chosen.filename().string();
+  std::string name = chosen.filename().string();
   if (error || name.empty() || name == "." || name == ".." || name.find('\\') != std::string::npos || parent != dir) {
     messages_.ShowMessage(MessageKind::Warning, SettingsFileOutsideMessage(uiLanguage_));
     return std::nullopt;
   }
+  // The dialogs' default extension: a name without one is saved as a settings file the Load
+  // dialog lists, and loaded from that file when the bare name is no file.
+  if (fs::path(name).extension().empty() && (save || !FindFileNoCase(dir, name))) name += ".ini";
+  // The settings keep the name in code page 1250, as the configuration file holds it; a letter
+  // that code page 1250 has no place for would find another file at the next start.
+  ChosenSettingsFile file{Utf8ToCp1250(name), std::nullopt};
+  if (Cp1250ToUtf8(file.Name) != name) {
+    messages_.ShowMessage(MessageKind::Warning, SettingsFileNameLettersMessage(uiLanguage_));
+    return std::nullopt;
+  }
   // The configuration file keeps 12 characters of the name: a longer one would be lost at the
   // next start, and the settings with it.
-  if (name.size() > MaxSettingsFileName) {
+  if (file.Name.size() > MaxSettingsFileName) {
     messages_.ShowMessage(MessageKind::Warning, SettingsFileNameTooLongMessage(uiLanguage_));
     return std::nullopt;
   }
-  return name;
+  if (save && IsProgramFileName(name)) {
+    messages_.ShowMessage(MessageKind::Warning, ProgramFileRefusedMessage(uiLanguage_, file.Name));
+    return std::nullopt;
+  }
+  file.Existing = FindFileNoCase(dir, name);
+  return file;
 }
 
 void TBeallitasForm::btnSaveClick() {
   if (!chooseFile_) return;
-  const std::optional<std::string> path = chooseFile_(this, true, ProgramDir);
+  const std::optional<std::string> path = chooseFile_(this, true, ProgramDir, Settings.DiskFileName());
   if (!path) return;
-  const std::optional<std::string> name = FileNameInProgramDir(*path);
-  if (!name) return;
-  // The file asked about is the one written: the chosen path lies in the program's directory.
-  std::error_code error;
-  if (texts_ && std::filesystem::is_regular_file(std::filesystem::path(*path), error) &&
-      !messages_.Confirm(QStringToCp1250(QString::fromUtf8(texts_->FileExists)) + "\r\n" + *path))
+  const std::optional<ChosenSettingsFile> file = ChosenFileInProgramDir(*path, true);
+  if (!file) return;
+  // The question names the file that will be written: the one the name finds, letter case
+  // aside, in the program's directory.
+  if (texts_ && file->Existing &&
+      !messages_.Confirm(QStringToCp1250(QString::fromUtf8(texts_->FileExists)) + "\r\n" +
+                         Utf8ToCp1250(file->Existing->string())))
     return;
   if (!ControlsToSettings()) {
     messages_.ShowMessage(MessageKind::Warning, BadAveragesMessage(uiLanguage_));
     return;
   }
-  Settings.FileName = *name;
+  Settings.FileName = file->Name;
   if (!Settings.SaveToFile(decimalSeparator_))
-    messages_.ShowMessage(MessageKind::Warning, SaveFailedMessage(uiLanguage_, *name));
+    messages_.ShowMessage(MessageKind::Warning, SaveFailedMessage(uiLanguage_, file->Name));
   ShowCaption();
 }
 
 void TBeallitasForm::btnLoadClick() {
   if (!chooseFile_) return;
-  const std::optional<std::string> path = chooseFile_(this, false, ProgramDir);
+  const std::optional<std::string> path = chooseFile_(this, false, ProgramDir, std::string());
   if (!path) return;
-  const std::optional<std::string> name = FileNameInProgramDir(*path);
-  if (!name) return;
+  const std::optional<ChosenSettingsFile> file = ChosenFileInProgramDir(*path, false);
+  if (!file) return;
   // Loaded into a copy: a file that cannot be read must not turn the working copy into the
   // defaults, which OK and shut-down would then save over the user's settings.
   TBeallitas loaded;
   loaded.Assign(Settings);
-  loaded.FileName = *name;
+  loaded.FileName = file->Name;
   if (!loaded.LoadFromFile(decimalSeparator_)) {
-    messages_.ShowMessage(MessageKind::Warning, LoadFailedMessage(uiLanguage_, *name));
+    messages_.ShowMessage(MessageKind::Warning, LoadFailedMessage(uiLanguage_, file->Name));
     return;
   }
-  loaded.FileName = *name;
+  loaded.FileName = file->Name;
   Settings.Assign(loaded);
   SettingsToControls();
   ShowCaption();

@@ -11,6 +11,7 @@
 // label font through ChooseLabelFont.
 #include <QDialog>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,10 +41,18 @@ class MessageBoxService;
 
 enum class BeallitasMode { Full, AveragesOnly };
 
-// The platform's open/save file dialog started in dir: the chosen path (code page 1250), none
-// when cancelled. save selects the save dialog.
-using SettingsFileChooser =
-    std::function<std::optional<std::string>(QWidget* parent, bool save, const std::string& dir)>;
+// The platform's open/save file dialog started in dir with initialName chosen (none when empty):
+// the chosen path as the file system holds it (UTF-8), none when cancelled. save selects the
+// save dialog. Paths and names are the file system's bytes, not code page 1250.
+using SettingsFileChooser = std::function<std::optional<std::string>(QWidget* parent, bool save, const std::string& dir,
+                                                                     const std::string& initialName)>;
+
+// A settings file chosen in the program's directory: its name as the settings and ZOMA.CFG hold
+// it (code page 1250), and the file that name finds there, letter case aside, if any.
+struct ChosenSettingsFile {
+  std::string Name;
+  std::optional<std::filesystem::path> Existing;
+};
 
 class TBeallitasForm : public QDialog {
   Q_OBJECT
@@ -171,8 +180,10 @@ class TBeallitasForm : public QDialog {
   void Changed();
   void ShowSampleFont(size_t settlementClass);
   void DisplayControlsTo(TBeallitas& settings) const;
-  // The file name part of a chosen path inside ProgramDir; none (with a message) otherwise.
-  std::optional<std::string> FileNameInProgramDir(const std::string& path);
+  // The settings file a chosen path stands for: a file directly inside ProgramDir whose name,
+  // with the default extension ".ini" added, code page 1250 can hold in 12 characters and (for
+  // a save) is none of the program's own files; none, with a message, otherwise.
+  std::optional<ChosenSettingsFile> ChosenFileInProgramDir(const std::string& path, bool save);
 
   MessageBoxService& messages_;
   int uiLanguage_;
@@ -189,13 +200,6 @@ class TBeallitasForm : public QDialog {
 std::string BadAveragesMessage(int uiLanguage);
 // An average whose text is no number: the conversion's own message naming text (code page 1250).
 std::string NotAFloatingPointValueMessage(const std::string& text);
-// The refusal of a settings file outside the program's directory.
-std::string SettingsFileOutsideMessage(int uiLanguage);
-// Save or Load of a settings file whose name has more than MaxSettingsFileName characters.
-std::string SettingsFileNameTooLongMessage(int uiLanguage);
-// Load of a settings file that cannot be read (missing, cut short, a bad value): the working
-// copy is left as it was. fileName in code page 1250.
-std::string LoadFailedMessage(int uiLanguage, const std::string& fileName);
 
 // The settings command's exchange: a working copy of live, the dialog run, live replaced by the
 // copy on OK. True on OK.

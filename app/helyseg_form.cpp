@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +111,16 @@ std::string Cp1250(const char* utf8) { return QStringToCp1250(QString::fromUtf8(
 
 std::string FirstChars(std::string_view text, size_t n) { return std::string(text.substr(0, n)); }
 
+// The list takes typed letters, so it asks for the input method: letters composed from a dead
+// key (Slovak ó ď ĺ ŕ) arrive through it. A plain list box asks only while it has an editor open.
+class TypedList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+    return query == Qt::ImEnabled ? QVariant(isEnabled()) : QListWidget::inputMethodQuery(query);
+  }
+};
+
 }  // namespace
 
 THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QWidget* parent)
@@ -118,10 +129,11 @@ THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QW
 
   lblBeirt = new QLabel(this);
   lblBeirt->setObjectName("lblBeirt");
-  lst = new QListWidget(this);
+  lst = new TypedList(this);
   lst->setObjectName("lst");
   lst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lst->installEventFilter(this);
+  lst->setAttribute(Qt::WA_InputMethodEnabled);
   scr = new QScrollBar(Qt::Vertical, this);
   scr->setObjectName("scr");
   scr->setSingleStep(1);
@@ -169,8 +181,9 @@ THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QW
   edtSzotag = new QLineEdit(this);
   edtSzotag->setObjectName("edtSzotag");
   connect(edtSzotag, &QLineEdit::textChanged, this, [this](const QString& text) {
-    // The Central European upper case of the program's texts (Qt would turn ß into SS).
-    const QString upper = Cp1250ToQString(UpperCaseCE(QStringToCp1250(text)));
+    // The Central European upper case of the program's texts (Qt would turn ß into SS), in the
+    // data's letters: the edit shows what is searched for.
+    const QString upper = Cp1250ToQString(UpperCaseCE(ToDataLetters(QStringToCp1250(text))));
     if (upper != text) {
       const int caret = edtSzotag->cursorPosition();
       edtSzotag->setText(upper);
@@ -426,7 +439,7 @@ void THelysegForm::TypeChar(char ch) {
     }
     typedPrefix_.pop_back();
   } else if (typedPrefix_.size() < MaxPrefix) {
-    typedPrefix_ += ch;
+    typedPrefix_ += ToDataLetter(ch);  // as typed, in the letter the data writes for it
   }
   if (CurrentMode() == PlaceSearchMode::Syllable) {
     edtSzotag->setText(Cp1250ToQString(typedPrefix_));
@@ -462,7 +475,7 @@ void THelysegForm::btnSzotagClick() {
     lst->clear();
   }
   rows_.clear();
-  const SyllableHits hits = search_.SearchSyllable(UpperCaseCE(syllable));
+  const SyllableHits hits = search_.SearchSyllable(syllable);
   rows_ = hits.Rows;
   {
     const QSignalBlocker block(lst);
@@ -573,6 +586,12 @@ bool THelysegForm::NavigationKey(int key) {
 }
 
 bool THelysegForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lst && event->type() == QEvent::InputMethod) {
+    // Each committed character as if typed; the list's own search by letters never runs.
+    for (const char ch : QStringToCp1250(static_cast<QInputMethodEvent*>(event)->commitString()))
+      if (static_cast<unsigned char>(ch) >= 0x20) TypeChar(ch);
+    return true;
+  }
   if (watched != lst || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (NavigationKey(key->key())) {
@@ -598,7 +617,8 @@ std::optional<char> THelysegForm::TypedChar(const QKeyEvent& key) {
   if (shortcut == Qt::ControlModifier || shortcut == Qt::AltModifier) return std::nullopt;
   const QString text = key.text();
   if (text.isEmpty() || !text.front().isPrint()) return std::nullopt;
-  const std::string bytes = QStringToCp1250(text.left(1));
+  // The whole text, so that a letter an input method sends with a combining accent is one.
+  const std::string bytes = QStringToCp1250(text);
   if (bytes.empty()) return std::nullopt;
   return bytes[0];
 }

@@ -11,6 +11,7 @@
 #include "app/app_title.h"
 #include "app/main_form.h"
 #include "engine/common.h"
+#include "engine/datafiles/file_size_signal.h"
 #include "platform/win/font_substitution.h"
 
 namespace {
@@ -27,6 +28,7 @@ std::string ExecutableDirectory(const char* argv0) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  IgnoreFileSizeLimitSignal();
   CommonInit();
   InstallFontSubstitutions(ExecutableDirectory(argc > 0 ? argv[0] : "zoma"));
   QApplication application(argc, argv);

@@ -13,7 +13,7 @@
 
 #include "app/app_title.h"
 #include "app/floating_windows.h"
-#include "app/save_failed_message.h"
+#include "app/settings_file_messages.h"
 #include "app/szoveg_form.h"
 #include "app/waypoints_dialog.h"
 #include "engine/common.h"
@@ -164,12 +164,19 @@ void TMainForm::FormClose() {
     switch (MapControl->SaveConfig()) {
       case ConfigSaveResult::Saved: break;
       case ConfigSaveResult::ConfigFileFailed:
-        services_.Messages->ShowMessage(MessageKind::Warning,
-                                        SaveFailedMessage(MapControl->UiLanguage, MapControl->ConfigFileName));
+        services_.Messages->ShowMessage(
+            MessageKind::Warning,
+            ConfigSaveFailedMessage(MapControl->UiLanguage, MapControl->ConfigFileName, MapControl->Settings.FileName));
         break;
       case ConfigSaveResult::SettingsFileFailed:
         services_.Messages->ShowMessage(MessageKind::Warning,
                                         SaveFailedMessage(MapControl->UiLanguage, MapControl->Settings.FileName));
+        break;
+      case ConfigSaveResult::SettingsFileKept:
+        // Only settings the user chose are lost by keeping the file; the defaults are not.
+        if (MapControl->SettingsChosen)
+          services_.Messages->ShowMessage(MessageKind::Warning,
+                                          SettingsFileKeptMessage(MapControl->UiLanguage, MapControl->Settings.FileName));
         break;
     }
     delete MapControl;

@@ -242,6 +242,9 @@ class TMainForm : public QMainWindow,
   void ShowSplash();
   void RunIntroductionPages();
   void ShowFloatingWindowsAfterStart();
+  // Every floating window where it covers none of the window's controls nor another floating
+  // window, wholly on the available screen (floating_window_placement.h).
+  void PlaceFloatingWindows();
   QProgressBar* GaugeOf(Gauge gauge) const;
   // The bar colour of a gauge (the platform's highlight colour of the bar).
   static void SetGaugeColour(QProgressBar* gauge, const QColor& colour);

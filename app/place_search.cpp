@@ -33,9 +33,13 @@ std::optional<R> ReadOrNone(RecordFile<R>* file, size_t n) {
   }
 }
 
+// How a typed text and a name compare: in the data's letters (ľ as the l the data writes),
+// upper-cased.
+std::string SearchText(std::string_view text) { return UpperCaseCE(ToDataLetters(text)); }
+
 // The name upper-cased reaches the prefix: it begins with it or sorts at or after it.
 bool ReachesPrefix(const NameRecord& record, std::string_view prefix, std::string_view alphabet) {
-  const std::string name = UpperCaseCE(DecodeNameRecord(record));
+  const std::string name = SearchText(DecodeNameRecord(record));
   return name.starts_with(prefix) || SortsAtOrAfter(name, prefix, alphabet);
 }
 
@@ -153,7 +157,7 @@ PlaceWindow PlaceSearch::Window(size_t p, std::string_view prefix) const {
           {DecodeNameRecord(records[k]), records[k].Settlement(), searchRegion_, searchSlot_, first + k});
     if (count <= rows - 1) {
       // A small index is listed whole and the prefix picks the row.
-      const std::string upper = UpperCaseCE(prefix);
+      const std::string upper = SearchText(prefix);
       if (!upper.empty())
         for (size_t k = 0; k < records.size(); ++k)
           if (ReachesPrefix(records[k], upper, alphabet_)) {
@@ -229,7 +233,7 @@ size_t PlaceSearch::LetterStartRecord(std::string_view prefix) const {
 
 std::optional<size_t> PlaceSearch::SearchPrefix(std::string_view typed) const {
   if (mode_ == PlaceSearchMode::Syllable || typed.empty()) return std::nullopt;
-  const std::string prefix = UpperCaseCE(typed);
+  const std::string prefix = SearchText(typed);
   const size_t count = Count();
   const size_t first = LetterStartRecord(prefix);
   if (first >= count) return std::nullopt;  // a letter start past the index ends the search
@@ -254,9 +258,10 @@ std::optional<size_t> PlaceSearch::SearchPrefix(std::string_view typed) const {
   return std::nullopt;
 }
 
-SyllableHits PlaceSearch::SearchSyllable(std::string_view syllable) const {
+SyllableHits PlaceSearch::SearchSyllable(std::string_view typed) const {
   SyllableHits hits;
-  if (syllable.empty()) return hits;
+  if (typed.empty()) return hits;
+  const std::string syllable = SearchText(typed);
   const size_t count = master_ ? master_->Count() : 0;
   for (size_t k = 0; k < count; ++k) {
     const auto record = ReadOrNone(master_.get(), k);
@@ -265,7 +270,7 @@ SyllableHits PlaceSearch::SearchSyllable(std::string_view syllable) const {
     const auto name = MasterName(*record);
     if (!name) break;
     const std::string text = DecodeNameRecord(*name);
-    if (UpperCaseCE(text).find(syllable) == std::string::npos) continue;
+    if (SearchText(text).find(syllable) == std::string::npos) continue;
     hits.Rows.push_back({text, name->Settlement(), record->Region(), record->LanguagePosition(), k});
     if (static_cast<int>(hits.Rows.size()) == HitLimit) {
       hits.TooMany = true;
@@ -340,7 +345,8 @@ std::vector<char> PlaceSearch::SpecialLetters() const {
 }
 
 bool PlaceSearch::AcceptsTypedChar(char ch) const {
-  // Through the program's own upper case, as a clicked letter is: keyboards of the region
-  // type the accented letters, and the search upper-cases the prefix the same way.
-  return alphabet_.find(UpCaseCE(ch)) != std::string::npos;
+  // Through the data's letter and the program's own upper case, as a clicked letter is:
+  // keyboards of the region type the accented letters, and the search takes the prefix the same
+  // way.
+  return alphabet_.find(UpCaseCE(ToDataLetter(ch))) != std::string::npos;
 }

@@ -85,7 +85,9 @@ class PlaceSearch {
   // The window around scroll position p (0..Count()); prefix picks the row of a small region
   // index listed whole. Nothing in syllable mode.
   PlaceWindow Window(size_t p, std::string_view prefix) const;
-  // The scroll position of the first name at or after the prefix (upper-cased here); none when
+  // Typed texts (prefixes, syllables) are taken in the data's letters and upper-cased here, so a
+  // letter the data writes otherwise (Slovak ľ as l) finds the data's names.
+  // The scroll position of the first name at or after the prefix; none when
   // the prefix is empty, in syllable mode, or when a read fails.
   std::optional<size_t> SearchPrefix(std::string_view prefix) const;
   // The scroll position whose window selects this row: one past its record in region mode, its
@@ -95,7 +97,7 @@ class PlaceSearch {
   // in all-regions mode the master records of hidden regions in between are passed over. None
   // at the first or last listed name, in syllable mode, or when a read fails.
   std::optional<size_t> NeighbourPosition(const PlaceRow& row, int step) const;
-  // Names of the shown regions whose upper case contains syllable, in master order.
+  // Names of the shown regions whose upper case contains the syllable, in master order.
   SyllableHits SearchSyllable(std::string_view syllable) const;
 
   PlaceDetails Details(const PlaceRow& row) const;
@@ -106,7 +108,8 @@ class PlaceSearch {
   // Lower case of every letter of the alphabet in use but the blank, apostrophe, hyphen, full
   // stop, '>', digits and 'A'..'Z': the accented letters, clicked instead of typed.
   std::vector<char> SpecialLetters() const;
-  // Whether a typed character enters the prefix: its upper case (UpCaseCE) is in the alphabet.
+  // Whether a typed character enters the prefix: the upper case (UpCaseCE) of its data letter
+  // is in the alphabet.
   bool AcceptsTypedChar(char ch) const;
 
  private:

@@ -39,9 +39,11 @@ void TMainForm::RedrawMap(Canvas& canvas) {
   const QString scale = Cp1250ToQString(
       ScaleLabelCaption(MapControl->ScaleIndex, services_.ThousandSeparator, services_.DecimalSeparator));
   lblSkala->setText(scale);
-  // The panel's client width: the caption and one "0" in the window's font.
+  // The panel's client width: the caption and one "0" in the label's font (the face picked at
+  // the first run may be wider than the window's).
   const QMargins margins = pnlSkala->contentsMargins() + pnlSkala->layout()->contentsMargins();
-  pnlSkala->setFixedWidth(QFontMetrics(font()).horizontalAdvance(scale + "0") + margins.left() + margins.right());
+  pnlSkala->setFixedWidth(QFontMetrics(lblSkala->font()).horizontalAdvance(scale + "0") + margins.left() +
+                          margins.right());
   Action("mnuAlap")->setEnabled(MapControl->ScaleIndex != 1);
   if (HolForm) HolForm->UpdateViewRect();
   SetCursor(CursorShape::Default);

@@ -4,7 +4,6 @@
 // anew. Cancel changes nothing.
 #include "app/settings_command.h"
 
-#include <QFileDialog>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -14,6 +13,7 @@
 #include "app/beallitas_form.h"
 #include "app/floating_windows.h"
 #include "app/main_form.h"
+#include "app/settings_file_dialogs.h"
 #include "engine/common.h"
 #include "engine/lang_texts.h"
 #include "platform/win/cp1250_qstring.h"
@@ -34,39 +34,6 @@ std::string LoadFailureCause(const MapEngine& map) {
 
 bool AnyShown(const std::array<bool, RegionCount>& shown) {
   return std::any_of(shown.begin(), shown.end(), [](bool s) { return s; });
-}
-
-// The titles of the settings file dialogs in UI language 0..3 (Hungarian for any other).
-const char* FileDialogTitle(int uiLanguage, bool save) {
-  switch (uiLanguage) {
-    case 0: return save ? "Salvarea configuratiei" : "Refolosirea salv\xE3rilor";
-    case 2:
-      return save ? "Speicherung der Einstellungen"
-                  : "Zur\xFC"
-                    "ckstellung der Einstellungen";
-    case 3:
-      return save ? "Ulozenie konfigur\xE1"
-                    "cie"
-                  : "Znovupouzuitie nastaveni";
-    default:
-      return save ? "A konfigur\xE1"
-                    "ci\xF3 lement\xE9se"
-                  : "Beallit\xE1sok \xFAjrafelhaszn\xE1l\xE1sa";
-  }
-}
-
-// The platform's file dialogs for the settings dialog's Save and Load: settings files (*.ini),
-// starting in the program's directory; the save dialog asks before it names an existing file.
-SettingsFileChooser SettingsFileDialogs(int uiLanguage) {
-  return [uiLanguage](QWidget* parent, bool save, const std::string& dir) -> std::optional<std::string> {
-    const QString title = Cp1250ToQString(FileDialogTitle(uiLanguage, save));
-    const QString start = Cp1250ToQString(dir);
-    const QString path =
-        save ? QFileDialog::getSaveFileName(parent, title, start, QStringLiteral("Zoma init file (*.ini)"))
-             : QFileDialog::getOpenFileName(parent, title, start, QStringLiteral("Zoma Init File (*.ini)"));
-    if (path.isEmpty()) return std::nullopt;
-    return QStringToCp1250(path);
-  };
 }
 
 }  // namespace
@@ -98,9 +65,7 @@ void TMainForm::mnuBeallitasokClick() {
 }
 
 void TMainForm::SettingsAccepted(const RegionChoice& before, const RegionChoice& chosen) {
-  // The user chose these settings: they may replace the settings file at exit, also one that
-  // did not load at the start.
-  MapControl->SettingsFileWritable = true;
+  MapControl->SettingsChosen = true;
   MapControl->repaint();
   ApplyRegionChoice(before, chosen);
   // The City label font's face is the face of the Central European labels of the status bar.

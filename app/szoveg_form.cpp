@@ -155,7 +155,10 @@ void TSzovegForm::showEvent(QShowEvent* event) {
   DrawTextPage();
   btnNext->setVisible(IntroLinesPerPage < IntroTotalLines);
   btnPrec->setVisible(btnNext->isVisible());
-  if (btnNext->isVisible() && btnNext->isEnabled()) btnNext->setFocus();
+  if (btnNext->isVisible() && btnNext->isEnabled())
+    btnNext->setFocus();
+  else
+    btnExit->setFocus();  // a text of one page: Enter goes on, as the first control takes it
 }
 
 void TSzovegForm::DrawRuledPage() {

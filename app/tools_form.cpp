@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QPointer>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/tool_glyphs.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-constexpr QSize BuiltInClientSize{104, 138};
-constexpr int PaletteTop = 190;  // screen pixels
-constexpr int RightMargin = 5;   // between the palette's frame and the screen's right edge
+constexpr QSize BuiltInClientSize{104, 138};  // before the layout
+constexpr int PaletteTop = 190;               // screen pixels
+constexpr int RightMargin = 5;                // between the palette's frame and the screen's right edge
 
 QToolButton* SpeedButton(QWidget* panel, const char* name, ToolGlyph glyph) {
   auto* button = new QToolButton(panel);
@@ -77,16 +78,6 @@ TToolsForm::TToolsForm(QWidget* owner, ScreenCursor& cursor, const QRect& screen
 }
 
 void TToolsForm::FormCreate() {
-  // At the right edge of the screen, measured with the size the palette has before the layout
-  // below changes it; kept on the screen's usable part.
-  // The frame is known once the window exists (before that Qt's frame rectangle is a pixel short).
-  const QSize outer = testAttribute(Qt::WA_WState_Created) ? frameGeometry().size() : size();
-  const int frameWidth = outer.width(), frameHeight = outer.height();
-  const int left = std::max(screenArea_.left(), screenArea_.left() + screenArea_.width() - frameWidth - RightMargin);
-  const int lowest = std::max(screenArea_.top(), screenArea_.top() + screenArea_.height() - frameHeight);
-  move(left, std::clamp(PaletteTop, screenArea_.top(), lowest));
-  hiddenAt_.reset();
-
   const QSize glyph = speKozep->iconSize();
   const std::pair<QToolButton*, QPoint> cells[] = {{speNagyit, {1, 1}}, {speKicsi, {2, 1}},   {speUtak, {1, 2}},
                                                    {speKozep, {2, 2}},  {speBeallit, {1, 3}}, {speExit, {2, 3}}};
@@ -94,6 +85,16 @@ void TToolsForm::FormCreate() {
   const QSize client = ToolsClientSize(glyph);
   setFixedSize(client);
   pnlGombok->setGeometry(0, 0, client.width(), client.height());
+
+  // At the right edge of the screen, measured with the size just laid out (the built-in size
+  // would put the wider palette past the edge), frame included once the window manager has
+  // framed the window; kept on the screen's usable part.
+  const QWindow* handle = windowHandle();
+  const QSize outer = client.grownBy(handle ? handle->frameMargins() : QMargins());
+  const int left = std::max(screenArea_.left(), screenArea_.left() + screenArea_.width() - outer.width() - RightMargin);
+  const int lowest = std::max(screenArea_.top(), screenArea_.top() + screenArea_.height() - outer.height());
+  move(left, std::clamp(PaletteTop, screenArea_.top(), lowest));
+  hiddenAt_.reset();
 }
 
 void TToolsForm::FormActivate() {

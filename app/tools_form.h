@@ -31,8 +31,8 @@ class TToolsForm : public TFloatingWindow {
   // Closes the main window's scale list; run whenever the palette becomes the active window.
   std::function<void()> HideScaleList;
 
-  // Places the palette at the screen's right edge and sizes it and its buttons from the
-  // picture of speKozep: every button 14 pixels wider and 8 higher than that picture, in two
+  // Sizes the palette and its buttons from the picture of speKozep, then places it at the
+  // screen's right edge, 190 from the top: every button 14 pixels wider and 8 higher than that picture, in two
   // columns and three rows, 6 pixels between the columns and at the sides, 4 between the rows,
   // above and below. Run by the constructor, again after that picture changed.
   void FormCreate();

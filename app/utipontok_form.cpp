@@ -362,8 +362,8 @@ void TUtiPontokForm::btnAllitasClick() {
   if (!LiveSettings || !services_.Dialogs || !services_.Messages) return;
   if (RunSettingsDialog(*services_.Dialogs, *services_.Messages, *LiveSettings, BeallitasMode::AveragesOnly,
                         map_.UiLanguage, map_.DecimalSeparator, nullptr, this) &&
-      SettingsFileWritable)
-    *SettingsFileWritable = true;
+      SettingsChosen)
+    *SettingsChosen = true;
 }
 
 bool TUtiPontokForm::CheckInvalid() const {

@@ -42,9 +42,8 @@ class TUtiPontokForm : public QDialog {
   // The map's live settings, whose averages the averages button edits; none: the button does
   // nothing.
   TBeallitas* LiveSettings = nullptr;
-  // Set on OK of the averages: the user's own values may then be saved at exit, even over a
-  // settings file that did not load (MapEngine::SettingsFileWritable).
-  bool* SettingsFileWritable = nullptr;
+  // Set on OK of the averages (MapEngine::SettingsChosen).
+  bool* SettingsChosen = nullptr;
 
   QGroupBox* radTipus;
   std::array<QRadioButton*, 3> radTipusItems;  // 0 shortest, 1 fastest, 2 cheapest

@@ -172,11 +172,13 @@ void TUtvonalForm::showEvent(QShowEvent* event) {
   TFloatingWindow::showEvent(event);
   TakeMapRoute();
   // The captions come with the first activation, but a window manager may show the window
-  // without activating it: the buttons must not stand there blank until then.
+  // without activating it: the buttons must not stand there blank until then. Either way they
+  // are set once.
   if (TTerkep* map = Map()) ApplyButtonTexts(map->UiLanguage);
 }
 
 void TUtvonalForm::ApplyButtonTexts(int language) {
+  if (captioned_) return;
   if (language == 4) language = 1;
   if (language < 0 || language > 3) return;
   const ButtonTexts& t = Texts[language];
@@ -186,6 +188,7 @@ void TUtvonalForm::ApplyButtonTexts(int language) {
   btnUtTorol->setToolTip(Cp1250ToQString(t.TorolHint));
   btnLista->setToolTip(Cp1250ToQString(t.ListaHint));
   btnInfo->setToolTip(Cp1250ToQString(t.InfoHint));
+  captioned_ = true;
 }
 
 void TUtvonalForm::FormActivate() {

@@ -46,7 +46,8 @@ class TUtvonalForm : public TFloatingWindow {
   // Takes the route's lists into the three list boxes. A label on the map is forgotten (the
   // map under it has been redrawn).
   void LoadLists(const RouteLists& route);
-  // The texts of the three buttons in the map's UiLanguage (only on the first activation).
+  // The texts of the three buttons in the map's UiLanguage, unless the first showing gave them
+  // already (only on the first activation).
   void FormActivate();
   // Removes the label from the map (also called by the main window before it zooms): any
   // label, point 0's included, so none is left behind on the picture.
@@ -96,6 +97,8 @@ class TUtvonalForm : public TFloatingWindow {
   TTerkep* Map() const;
   void HighlightPlace(int16_t point, int16_t previous);
   void DrawLabelBox(Canvas& canvas, const CanvasRect& rect) const;
+  // The buttons' captions and hints, once for the window's life (a later language change
+  // leaves them).
   void ApplyButtonTexts(int language);
   // The selected line, moved to line 2 when it is a header line; -1 when the list is too short.
   int SelectedPlaceLine();
@@ -109,4 +112,5 @@ class TUtvonalForm : public TFloatingWindow {
   RouteLists lists_;  // the lines of the three list boxes as code page 1250 bytes
   std::unique_ptr<PrintService> ownPrinter_;
   bool handling_ = false;
+  bool captioned_ = false;  // the buttons have their texts
 };

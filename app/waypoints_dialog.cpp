@@ -23,7 +23,7 @@ std::optional<RouteRequest> WaypointsDialog::Run(const RouteRequest* current) {
   if (!services_.Dialogs) return std::nullopt;
   TUtiPontokForm form(map_, services_, owner_ ? owner_->window() : nullptr);
   form.LiveSettings = &map_.Settings;
-  form.SettingsFileWritable = &map_.SettingsFileWritable;
+  form.SettingsChosen = &map_.SettingsChosen;
   if (current) FillWaypointsForm(form, *current);
   if (services_.Dialogs->Run(form) != QDialog::Accepted) return std::nullopt;
   return ReadWaypointsForm(form);

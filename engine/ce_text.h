@@ -10,9 +10,17 @@
 char DosToWinChar(char dataCharsetByte);
 std::string DosToWinText(std::string_view dataCharsetText);
 
+// The letter the data writes for a code page 1250 character: a letter that the DataCharset has no
+// place for is written as its base letter (Slovak ľ ĺ as l, Czech ě ů as e u, Polish ł ś as
+// l s, ...); every other character stays. So a name typed as the users' keyboards give it
+// compares with the names of the data.
+char ToDataLetter(char cp1250Byte);
+std::string ToDataLetters(std::string_view cp1250Text);
+
 // The DataCharset byte of a code page 1250 character, for the fields the maintenance tools write
 // and the data tools: ASCII stays, a national letter goes to its DataCharset place (É to 0x90),
-// any other upper-half character, which the data cannot carry, becomes '?'.
+// a letter without a place goes as ToDataLetter writes it, any other upper-half character, which
+// the data cannot carry, becomes '?'.
 char WinToDosChar(char cp1250Byte);
 std::string WinToDosText(std::string_view cp1250Text);
 

@@ -10,10 +10,12 @@
 #include "engine/datafiles/atomic_file.h"
 #include "engine/datafiles/find_file.h"
 #include "engine/map_engine.h"
+#include "engine/text_lines.h"
 
 namespace {
 
-constexpr int ConfigLines = 17;
+constexpr size_t ConfigLines = 17;
+constexpr size_t MaxConfigLineLength = 255;  // the old String; the rest of a line is skipped
 constexpr const char* HungarianHelpFile = "Zoma_Ma.HLP";
 
 // A plain decimal with optional leading blanks and sign; nothing after the digits.
@@ -60,13 +62,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& fileName) {
   auto path = FindFileNoCase(ProgramDir, fileName);
   if (!path) return std::nullopt;
   std::ifstream file(*path, std::ios::binary);
-  std::vector<std::string> lines;
-  std::string line;
-  while (lines.size() < ConfigLines && std::getline(file, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+  return ReadTextLines(file, ConfigLines, MaxConfigLineLength);
 }
 
 bool WriteLines(const std::string& fileName, const std::vector<std::string>& lines) {
@@ -138,11 +134,13 @@ void MapEngine::ReadConfig() {
   }
 
   // A damaged configuration file says nothing about the settings file, which is loaded either
-  // way; only a settings file that exists and did not load is kept from being written over.
+  // way. A named file that is gone or does not read falls back to "zoma.ini", the name a failed
+  // load gives: that file is read, so that the exit writes its own values back to it and not
+  // the defaults.
   Settings.SetDefaults();
   Settings.FileName = settingsFile;
-  const bool loaded = Settings.LoadFromFile(DecimalSeparator);
-  SettingsFileWritable = loaded || !FindFileNoCase(ProgramDir, Settings.FileName);
+  if (!Settings.LoadFromFile(DecimalSeparator) && settingsFile != Settings.FileName)
+    Settings.LoadFromFile(DecimalSeparator);
   if (std::none_of(Regions.begin(), Regions.end(), [](const TOrszag& region) { return region.Shown; }))
     Region(1).Shown = true;
 }
@@ -157,7 +155,10 @@ ConfigSaveResult MapEngine::SaveConfig() {
     lines.push_back(std::to_string(region.CurrentLanguage));
   }
   if (!WriteLines(ConfigFileName, lines)) return ConfigSaveResult::ConfigFileFailed;
-  if (SettingsFileWritable && !Settings.SaveToFile(DecimalSeparator)) return ConfigSaveResult::SettingsFileFailed;
+  // A settings file that does not read is the user's, not ours: it is not replaced by the
+  // defaults (or anything else) until the user saves under its name in the settings dialog.
+  if (Settings.FileExists() && !Settings.FileReadable(DecimalSeparator)) return ConfigSaveResult::SettingsFileKept;
+  if (!Settings.SaveToFile(DecimalSeparator)) return ConfigSaveResult::SettingsFileFailed;
   return ConfigSaveResult::Saved;
 }
 

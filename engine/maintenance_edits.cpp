@@ -1,14 +1,18 @@
 #include "engine/maintenance_edits.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/ce_text.h"
 #include "engine/common.h"
 #include "engine/datafiles/byte_io.h"
 #include "engine/datafiles/county_record.h"
 #include "engine/datafiles/crossing_record.h"
+#include "engine/datafiles/find_file.h"
 #include "engine/datafiles/name_choice.h"
 #include "engine/datafiles/name_record.h"
 #include "engine/datafiles/name_variant.h"
@@ -18,9 +22,9 @@
 
 namespace {
 
-EditResult Refused(const char* message) { return {message}; }
+namespace fs = std::filesystem;
 
-EditResult FileFailure(const std::exception& error) { return {std::string(TxtFileError) + error.what()}; }
+EditResult Refused(const char* message) { return {message}; }
 
 // The record's bytes as stored; the reading file is closed again before any write.
 template <class R>
@@ -29,6 +33,34 @@ std::array<uint8_t, R::Size> ReadRecordBytes(const std::string& name, size_t n) 
   RawRecordFile file(ProgramDir, name, R::Size, std::nullopt);
   file.Read(n, 1, bytes);
   return bytes;
+}
+
+EditResult FileFailure(const std::exception& error) {
+  if (const auto* dataError = dynamic_cast<const DataError*>(&error)) return {FileFailureText(*dataError)};
+  return {std::string(TxtFileError) + error.what()};
+}
+
+// Why a file could not be opened or written, from the system's error.
+std::string WriteFailureCause(const DataError& error, const std::optional<fs::path>& file) {
+  switch (error.SystemError) {
+    case ENOENT: return TxtNoSuchFile;
+    case EROFS: return TxtReadOnlyDisc;
+    case ENOSPC:
+    case EDQUOT: return TxtDiscFull;
+    case EFBIG: return TxtSizeLimit;
+    case EACCES:
+    case EPERM: {
+      // A file without any write permission is one made read-only; otherwise the folder or the
+      // file's owner stands in the way.
+      std::error_code ec;
+      const fs::perms perms = file ? fs::status(*file, ec).permissions() : fs::perms::unknown;
+      const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+      return !ec && perms != fs::perms::unknown && (perms & write) == fs::perms::none ? TxtReadOnlyFile
+                                                                                      : TxtNoPermission;
+    }
+    case 0: return TxtWriteError;
+    default: return std::string(TxtWriteError) + " (" + std::generic_category().message(error.SystemError) + ")";
+  }
 }
 
 const std::string& FileOf(const MapEngine& map, int region, RegionFile file) {
@@ -46,7 +78,39 @@ void PutChangedText(std::array<uint8_t, N>& bytes, size_t offset, size_t k, cons
   if (GetShortString(bytes, offset, k) != stored) PutShortString(bytes, offset, k, stored);
 }
 
+// The AdminCentre word an edit stores: none when the centre stays; Refused when the chosen point
+// is no settlement point of the region (a point of another region, or none, 0, would name a
+// settlement record of the wrong file). Throws DataError.
+struct CentreChoice {
+  std::optional<uint16_t> Word;
+  bool Refused = false;
+};
+CentreChoice ChosenCentre(const MapEngine& map, int region, const SettlementEdit& edit) {
+  if (!edit.CentreChanged) return {};
+  if (edit.CentrePoint == -1) return {NoneWord};
+  if (edit.CentrePoint <= 0 || LoadedRegionOf(map, static_cast<GlobalPoint>(edit.CentrePoint)) != region)
+    return {std::nullopt, true};
+  RecordFile<PointRecord> points(ProgramDir, FileOf(map, region, PointsFile), std::nullopt);
+  const std::optional<uint16_t> settlement =
+      points.Read(PointRecordOf(map, region, static_cast<GlobalPoint>(edit.CentrePoint))).Settlement();
+  if (!settlement) return {std::nullopt, true};
+  return {settlement};
+}
+
 }  // namespace
+
+std::string FileFailureText(const DataError& error) {
+  const std::optional<fs::path> file = FindFileNoCase(ProgramDir, error.File);
+  const std::string name = file ? file->filename().string() : error.File;
+  std::string cause;
+  switch (error.Kind) {
+    case DataErrorKind::Missing: cause = TxtNoSuchFile; break;
+    case DataErrorKind::Truncated:
+    case DataErrorKind::OutOfRange: cause = TxtBeyondTheEnd; break;
+    case DataErrorKind::WriteFailed: cause = WriteFailureCause(error, file); break;
+  }
+  return std::string(TxtFileError) + name + ": " + cause;
+}
 
 std::optional<int> LoadedRegionOf(const MapEngine& map, GlobalPoint p) {
   if (p == 0) return std::nullopt;
@@ -112,7 +176,7 @@ RoadLookup FindRoad(const MapEngine& map, GlobalPoint start, GlobalPoint end) {
     for (size_t i = 0; i < all.size(); ++i) {
       const RoadRecord& road = all[i];
       if ((road.From == s && road.To == e) || (road.From == e && road.To == s))
-        return {FoundRoad{roads.Name(), *region, i, road}, {}};
+        return {FoundRoad{roads.Name(), *region, i, road, ReadRecordBytes<RoadRecord>(roads.Name(), i)}, {}};
     }
   } catch (const std::exception& error) {
     return {std::nullopt, FileFailure(error)};
@@ -123,6 +187,8 @@ RoadLookup FindRoad(const MapEngine& map, GlobalPoint start, GlobalPoint end) {
 EditResult WriteRoad(const FoundRoad& road, uint8_t length, uint8_t roadClass) {
   try {
     auto bytes = ReadRecordBytes<RoadRecord>(road.FileName, road.Record);
+    // The file may have been replaced while the dialog was open: the edit is for the road shown.
+    if (bytes != road.Bytes) return Refused(TxtRecordChanged);
     bytes[4] = length;
     bytes[5] = roadClass;
     RewriteRawRecord(ProgramDir, road.FileName, road.Record, bytes);
@@ -156,39 +222,37 @@ SettlementLookup FindSettlement(const MapEngine& map, GlobalPoint start) {
     const PointRecord point = points.Read(PointRecordOf(map, *region, start));
     if (point.KindOfPoint() != PointKind::Own) return {std::nullopt, Refused(TxtStartNotSettlement)};
     RecordFile<SettlementRecord> settlements(ProgramDir, FileOf(map, *region, SettlementsFile), std::nullopt);
-    return {FoundSettlement{settlements.Name(), *region, point.SettlementRef, settlements.Read(point.SettlementRef)},
+    const SettlementRecord settlement = settlements.Read(point.SettlementRef);
+    return {FoundSettlement{settlements.Name(), *region, point.SettlementRef, settlement,
+                            ReadRecordBytes<SettlementRecord>(settlements.Name(), point.SettlementRef)},
             {}};
   } catch (const std::exception& error) {
     return {std::nullopt, FileFailure(error)};
   }
 }
 
+EditResult CheckSettlementEdit(const MapEngine& map, const FoundSettlement& found, const SettlementEdit& edit) {
+  try {
+    if (ChosenCentre(map, found.Region, edit).Refused) return Refused(TxtBadCentre);
+  } catch (const std::exception& error) {
+    return FileFailure(error);
+  }
+  return {};
+}
+
 EditResult WriteSettlement(MapEngine& map, GlobalPoint start, const FoundSettlement& found,
                            const SettlementEdit& edit) {
   try {
-    std::optional<uint16_t> centre;
-    if (edit.CentreChanged) {
-      if (edit.CentrePoint == -1) {
-        centre = NoneWord;
-      } else {
-        // The centre is looked up in the edited settlement's region: a point of another region
-        // (or none, 0) would name a settlement record of the wrong file.
-        if (edit.CentrePoint <= 0 || LoadedRegionOf(map, static_cast<GlobalPoint>(edit.CentrePoint)) != found.Region)
-          return Refused(TxtBadCentre);
-        RecordFile<PointRecord> points(ProgramDir, FileOf(map, found.Region, PointsFile), std::nullopt);
-        const PointRecord point =
-            points.Read(PointRecordOf(map, found.Region, static_cast<GlobalPoint>(edit.CentrePoint)));
-        const std::optional<uint16_t> settlement = point.Settlement();
-        if (!settlement) return Refused(TxtBadCentre);
-        centre = *settlement;
-      }
-    }
+    const CentreChoice centre = ChosenCentre(map, found.Region, edit);
+    if (centre.Refused) return Refused(TxtBadCentre);
     auto bytes = ReadRecordBytes<SettlementRecord>(found.FileName, found.Record);
+    // The file may have been replaced while the dialog was open: the edit is for the one shown.
+    if (bytes != found.Bytes) return Refused(TxtRecordChanged);
     bytes[2] = edit.Class;
     if (edit.County) bytes[3] = *edit.County;
     PutChangedText(bytes, 4, 3, edit.AreaCode);
     PutChangedText(bytes, 8, 6, edit.PostalCode);
-    if (centre) PutWord(bytes, 18, *centre);
+    if (centre.Word) PutWord(bytes, 18, *centre.Word);
     RewriteRawRecord(ProgramDir, found.FileName, found.Record, bytes);
   } catch (const std::exception& error) {
     return FileFailure(error);

@@ -9,12 +9,14 @@
 // or lies in no loaded region, and every other input the edit cannot carry out soundly, is a
 // refusal: nothing is written and the result holds the message to show. The messages are the
 // maintenance dialogs' fixed Hungarian texts (code page 1250).
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/datafiles/data_error.h"
 #include "engine/datafiles/point_types.h"
 #include "engine/datafiles/road_record.h"
 #include "engine/datafiles/settlement_record.h"
@@ -37,7 +39,21 @@ inline constexpr const char* TxtEndIsSettlement = "A vegpont telepules!";
 inline constexpr const char* TxtNoMousePosition = "Nincs egerpozicio!";
 inline constexpr const char* TxtBadLength = "Hibas hossz! (0..255 tized km)";
 inline constexpr const char* TxtBadCentre = "A kozpont nem ennek az orszagnak a telepulese!";
-inline constexpr const char* TxtFileError = "Fajlhiba: ";  // followed by the failure
+inline constexpr const char* TxtRecordChanged = "A rekord kozben megvaltozott a fajlban, nem irtam at!";
+// A file failure: TxtFileError, the file as it is named on disc, ": " and the cause.
+inline constexpr const char* TxtFileError = "Fajlhiba: ";
+inline constexpr const char* TxtNoSuchFile = "nincs ilyen fajl";
+inline constexpr const char* TxtBeyondTheEnd = "a rekord a fajl vegen tul van";
+inline constexpr const char* TxtReadOnlyDisc = "csak olvashato lemez";
+inline constexpr const char* TxtReadOnlyFile = "csak olvashato fajl";
+inline constexpr const char* TxtNoPermission = "nincs irasi jog";
+inline constexpr const char* TxtDiscFull = "megtelt a lemez";
+inline constexpr const char* TxtSizeLimit = "elerte a fajlmeret-korlatot";
+inline constexpr const char* TxtWriteError = "irasi hiba";  // followed by the system's text
+
+// The message of a data file failure. The file is named as on disc in ProgramDir when it is
+// there in another letter case.
+std::string FileFailureText(const DataError& error);
 
 // The loaded region 1..6 holding global point p; none for 0 or a point of no loaded region.
 std::optional<int> LoadedRegionOf(const MapEngine& map, GlobalPoint p);
@@ -59,13 +75,15 @@ struct FoundRoad {
   int Region = 0;
   size_t Record = 0;
   RoadRecord Road;
+  std::array<uint8_t, RoadRecord::Size> Bytes{};  // the record as stored when found
 };
 struct RoadLookup {
   std::optional<FoundRoad> Road;
   EditResult Result;  // the refusal, or TxtNoRoad, when Road is empty
 };
 RoadLookup FindRoad(const MapEngine& map, GlobalPoint start, GlobalPoint end);
-// Length (tenths of a km) and Class of the found road's record.
+// Length (tenths of a km) and Class of the found road's record. Refused with TxtRecordChanged
+// when the record no longer holds what was found (the file replaced meanwhile).
 EditResult WriteRoad(const FoundRoad& road, uint8_t length, uint8_t roadClass);
 
 // The road dialog's items: classes 0..4 are items 0..4, class 10 (inside a settlement) item 5;
@@ -81,6 +99,7 @@ struct FoundSettlement {
   int Region = 0;
   size_t Record = 0;
   SettlementRecord Settlement;
+  std::array<uint8_t, SettlementRecord::Size> Bytes{};  // the record as stored when found
 };
 struct SettlementLookup {
   std::optional<FoundSettlement> Settlement;
@@ -97,8 +116,12 @@ struct SettlementEdit {
   bool CentreChanged = false;
   int CentrePoint = -1;  // global point of the new centre, -1 none
 };
+// Whether the edit can be written: a new centre must be a settlement point of the edited
+// settlement's region (TxtBadCentre). The dialog asks this on OK and stays open on a refusal.
+EditResult CheckSettlementEdit(const MapEngine& map, const FoundSettlement& found, const SettlementEdit& edit);
 // Writes the edit into the found settlement's record and, after that succeeded, the new class
-// into the point table. A centre must be a settlement point of the same region.
+// into the point table. Refused as CheckSettlementEdit refuses, and with TxtRecordChanged when
+// the record no longer holds what was found.
 EditResult WriteSettlement(MapEngine& map, GlobalPoint start, const FoundSettlement& found, const SettlementEdit& edit);
 
 // The administrative centre as the settlement dialog shows it: its own point (global), its name

@@ -21,7 +21,8 @@
 #include "engine/t_orszag.h"
 
 // What SaveConfig managed: a failed configuration file is not followed by the settings file.
-enum class ConfigSaveResult { Saved, ConfigFileFailed, SettingsFileFailed };
+// SettingsFileKept: the settings file exists but does not read, so it was left as it is.
+enum class ConfigSaveResult { Saved, ConfigFileFailed, SettingsFileFailed, SettingsFileKept };
 
 // A rectangle in map units, right and bottom included.
 struct MapRect {
@@ -68,9 +69,10 @@ class MapEngine {
   // (0..4, 4 read as Hungarian by the windows), zoom, centre and each region's shown flag and
   // name language. Reading falls back to fixed values on any failure of the file and loads the
   // settings file either way: the one line 1 names, or "zoma.ini" when the file failed and line
-  // 1 is no usable name. It sets SettingsFileWritable. Both files are written whole or not at
-  // all (atomic_file.h); SaveConfig writes the settings file only after the configuration file
-  // and only when SettingsFileWritable is set. WriteDefaultConfig gives false when it failed.
+  // 1 is no usable name; a named file that does not exist falls back to "zoma.ini". Lines end
+  // in CR LF, LF or CR. Both files are written whole or not at all (atomic_file.h); SaveConfig
+  // writes the settings file only after the configuration file, and never over a settings file
+  // that exists and does not read. WriteDefaultConfig gives false when it failed.
   void ReadConfig();
   ConfigSaveResult SaveConfig();
   bool WriteDefaultConfig();
@@ -123,12 +125,9 @@ class MapEngine {
   std::string CentreName;
   uint32_t ViewLeft = 0, ViewTop = 0, ViewRight = 0, ViewBottom = 0;  // map units
   TBeallitas Settings;
-  // Whether SaveConfig may write the settings file. ReadConfig clears it when the file the
-  // settings name exists but did not load (damaged, or a value the settings dialog cannot
-  // give): the defaults then in use must not replace the user's file at exit. It stays set when
-  // the file loaded or did not exist. The settings dialog's own Save writes regardless; the
-  // program may set the flag again once the user has chosen settings for the file.
-  bool SettingsFileWritable = true;
+  // Set when the user accepted settings in a dialog during this run: keeping a settings file
+  // that does not read then loses them, and the shut-down says so.
+  bool SettingsChosen = false;
   std::string ConfigFileName = "ZOMA.CFG";
   std::string HelpFile;         // the application's help file
   char DecimalSeparator = '.';  // of the user's locale, for the settings file

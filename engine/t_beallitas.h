@@ -11,7 +11,7 @@
 // followed by the value text (t_beallitas_file.cpp holds the table). Loading shows no message:
 // any failure sets the complete defaults. Both operations tell their caller whether they
 // succeeded, so that a failed save can be reported and a file that failed to load is not
-// written over unasked (MapEngine::SettingsFileWritable).
+// written over unasked (MapEngine::SaveConfig).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -37,7 +37,8 @@ class TBeallitas {
   // Copies every field of source, RoadVisible 5..9 included; the globals are not touched.
   void Assign(const TBeallitas& source);
 
-  // Writes the 71 lines; reals use decimalSeparator (the user's regional setting). The file is
+  // Writes the 71 lines; reals use decimalSeparator (the user's regional setting), and the
+  // reader takes either full stop or comma, so a locale change loses nothing. The file is
   // written whole or not at all (through a temporary file, see atomic_file.h): false when it
   // could not be written, the old file then left as it was. A FileName that is empty or names
   // anything but a file directly inside ProgramDir writes nothing and gives false.
@@ -50,6 +51,13 @@ class TBeallitas {
   // extra cost or fuel price) every field is set by SetDefaults, CeFontName keeps its value and
   // the result is false. Lines beyond the 71st are ignored.
   bool LoadFromFile(char decimalSeparator);
+
+  // The settings file's name as the file system holds it: FileName (code page 1250) in UTF-8.
+  std::string DiskFileName() const;
+  // Whether ProgramDir holds the file FileName names (letter case aside).
+  bool FileExists() const;
+  // Whether that file reads as LoadFromFile would read it; changes nothing.
+  bool FileReadable(char decimalSeparator) const;
 
   // What the settings dialog offers: its width spin boxes run 1..9, the font dialog's sizes
   // 1..512 points, its colours are plain RGB values.

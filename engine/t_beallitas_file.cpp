@@ -2,16 +2,20 @@
 //
 // One table of the 71 lines, ForEachLine, serves the writer and the reader, so their order and
 // keys cannot drift apart. A line is read as the old 255-character String: the rest of a longer
-// line is skipped. Line ends are CR LF as written; a bare LF or CR is accepted too.
+// line is skipped. Line ends are CR LF as written; a bare LF or CR is accepted too. FileName is
+// code page 1250, as ZOMA.CFG and the windows hold it; the file on the disk carries the same
+// name as the file system writes it (UTF-8), so that it shows in the file dialogs as typed.
 #include <fstream>
 #include <optional>
 #include <vector>
 
 #include "engine/common.h"
 #include "engine/datafiles/atomic_file.h"
+#include "engine/datafiles/cp1250_unicode.h"
 #include "engine/datafiles/find_file.h"
 #include "engine/datafiles/old_format.h"
 #include "engine/t_beallitas.h"
+#include "engine/text_lines.h"
 
 namespace {
 
@@ -184,7 +188,7 @@ class LineReader {
   void operator()(const char*, std::string& faceName) { faceName = std::string(Value()); }
   void operator()(const char*, FontStyleSet& style) { style = TBeallitas::TextToFontStyle(Value()); }
   void operator()(const char*, Real48& real, RealRule rule) {
-    const std::optional<double> number = StrToFloatLocale(Value(), decimalSeparator_);
+    const std::optional<double> number = ReadReal(Value());
     if (!number || !Real48::Fits(*number)) {
       Failed = true;
       return;
@@ -211,6 +215,18 @@ class LineReader {
     return start < line.size() ? std::string_view(line).substr(start) : std::string_view();
   }
 
+  // The file is the program's own: written under one locale and read under another, it still
+  // holds the user's values. A real is read with the locale's separator, else with the other
+  // of full stop and comma (the writer puts no thousands separator in, so one of them is the
+  // decimal point).
+  std::optional<double> ReadReal(std::string_view text) const {
+    if (auto number = StrToFloatLocale(text, decimalSeparator_)) return number;
+    for (const char other : {'.', ','})
+      if (other != decimalSeparator_)
+        if (auto number = StrToFloatLocale(text, other)) return number;
+    return std::nullopt;
+  }
+
   std::optional<int32_t> Integer(int32_t low, int32_t high) {
     std::optional<int32_t> v = ParseInteger(Value());
     if (!v || *v < low || *v > high) {
@@ -227,55 +243,55 @@ class LineReader {
 
 // The first LineCount lines; reading past the end of a shorter file gives empty lines, as the
 // old text reader did (an empty value fails for numbers and is False for a Boolean).
-std::optional<std::vector<std::string>> ReadLines(std::istream& in) {
-  std::vector<std::string> lines;
-  std::streambuf& buffer = *in.rdbuf();
-  using Traits = std::char_traits<char>;
-  while (lines.size() < LineCount) {
-    std::string line;
-    for (Traits::int_type c = buffer.sbumpc(); !Traits::eq_int_type(c, Traits::eof()); c = buffer.sbumpc()) {
-      if (c == '\n') break;
-      if (c == '\r') {
-        if (buffer.sgetc() == '\n') buffer.sbumpc();
-        break;
-      }
-      if (line.size() < MaxLineLength) line.push_back(Traits::to_char_type(c));
-    }
-    lines.push_back(std::move(line));
-  }
+std::vector<std::string> ReadLines(std::istream& in) {
+  std::vector<std::string> lines = ReadTextLines(in, LineCount, MaxLineLength);
+  lines.resize(LineCount);
   return lines;
 }
 
+// The file that settings names, read into a copy of them; nothing when it is missing or does
+// not read.
+std::optional<TBeallitas> ReadSettingsFile(const TBeallitas& settings, char decimalSeparator) {
+  if (!IsPlainFileName(settings.FileName)) return std::nullopt;
+  const auto path = FindFileNoCase(ProgramDir, Cp1250ToUtf8(settings.FileName));
+  if (!path) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::vector<std::string> lines = ReadLines(in);
+  // Converted into a copy, so that a failure part-way leaves nothing half loaded.
+  TBeallitas loaded = settings;
+  LineReader reader(lines, decimalSeparator);
+  ForEachLine(loaded, reader);
+  if (reader.Failed) return std::nullopt;
+  return loaded;
+}
+
 }  // namespace
+
+std::string TBeallitas::DiskFileName() const { return Cp1250ToUtf8(FileName); }
 
 bool TBeallitas::SaveToFile(char decimalSeparator) const {
   if (!IsPlainFileName(FileName)) return false;
   LineWriter writer(decimalSeparator);
   ForEachLine(*this, writer);
-  return WriteFileAtomically(PathForWriting(ProgramDir, FileName), writer.Text());
+  return WriteFileAtomically(PathForWriting(ProgramDir, DiskFileName()), writer.Text());
 }
 
 bool TBeallitas::LoadFromFile(char decimalSeparator) {
-  std::optional<std::vector<std::string>> lines;
-  if (IsPlainFileName(FileName)) {
-    if (const auto path = FindFileNoCase(ProgramDir, FileName)) {
-      std::ifstream in(*path, std::ios::binary);
-      if (in) lines = ReadLines(in);
-    }
-  }
-  if (!lines) {
+  std::optional<TBeallitas> loaded = ReadSettingsFile(*this, decimalSeparator);
+  if (!loaded) {
     SetDefaults();
     return false;
   }
-  // Converted into a copy, so that a failure part-way leaves nothing half loaded.
-  TBeallitas loaded = *this;
-  LineReader reader(*lines, decimalSeparator);
-  ForEachLine(loaded, reader);
-  if (reader.Failed) {
-    SetDefaults();
-    return false;
-  }
-  *this = std::move(loaded);
+  *this = std::move(*loaded);
   CeFontName = LabelFont[0].Name;
   return true;
+}
+
+bool TBeallitas::FileExists() const {
+  return IsPlainFileName(FileName) && FindFileNoCase(ProgramDir, DiskFileName()).has_value();
+}
+
+bool TBeallitas::FileReadable(char decimalSeparator) const {
+  return ReadSettingsFile(*this, decimalSeparator).has_value();
 }

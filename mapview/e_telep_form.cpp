@@ -29,7 +29,7 @@ QPushButton* AddCentreButton(QDialog* dialog, QBoxLayout* row, const char* objec
 }  // namespace
 
 TfrmTelep::TfrmTelep(ChooseCentre chooseCentre, QWidget* parent)
-    : QDialog(parent),
+    : MaintenanceDialog(parent),
       lblNev(new QLabel(this)),
       radTipus(this, "radTipus", "Tipus", {"Falu", "Kozseg", "Kisvaros", "Varos", "Nagyvaros"}),
       edtIrany(new QLineEdit(this)),

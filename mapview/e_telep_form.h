@@ -1,11 +1,11 @@
 #pragma once
 // The settlement editor's dialog (unit E_telep), with its fixed Hungarian texts.
-#include <QDialog>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/datafiles/point_types.h"
+#include "mapview/maintenance_dialog_frame.h"
 #include "mapview/radio_group.h"
 
 class QLabel;
@@ -14,7 +14,7 @@ class QListWidget;
 class QPushButton;
 
 // A settlement's class, postal and area codes, county and administrative centre.
-class TfrmTelep : public QDialog {
+class TfrmTelep : public MaintenanceDialog {
   Q_OBJECT
  public:
   // What the place search hands back for a new centre: its global point, its name as listed

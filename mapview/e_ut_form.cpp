@@ -10,7 +10,7 @@
 #include "mapview/maintenance_dialog_frame.h"
 
 TfrmUt::TfrmUt(QWidget* parent)
-    : QDialog(parent),
+    : MaintenanceDialog(parent),
       radTipus(this, "radTipus", "Tipus", {"Fold", "Megyei", "Orszag", "Nemzetkozi", "Autopalya", "Telepules"}),
       edtHossz(new QLineEdit(this)) {
   auto* layout = new QVBoxLayout(this);

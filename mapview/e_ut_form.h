@@ -1,7 +1,7 @@
 #pragma once
 // The road editor's dialog (unit E_ut), with its fixed Hungarian texts.
-#include <QDialog>
 
+#include "mapview/maintenance_dialog_frame.h"
 #include "mapview/radio_group.h"
 
 class QLineEdit;
@@ -9,7 +9,7 @@ class QPushButton;
 
 // A road's class (items 0..4 for classes 0..4, item 5 for a road inside a settlement) and its
 // length in tenths of a km.
-class TfrmUt : public QDialog {
+class TfrmUt : public MaintenanceDialog {
   Q_OBJECT
  public:
   explicit TfrmUt(QWidget* parent = nullptr);

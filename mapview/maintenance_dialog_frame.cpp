@@ -34,3 +34,8 @@ void FixedFrame(QDialog* dialog, const char* objectName, const QString& caption)
   dialog->setModal(true);
   dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+void MaintenanceDialog::accept() {
+  if (CheckEntries && !CheckEntries()) return;
+  QDialog::accept();
+}

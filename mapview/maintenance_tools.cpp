@@ -50,12 +50,17 @@ void TTerkep::EditRoad(DialogRunner& dialogs) {
   TfrmUt form(this);
   form.edtHossz->setText(QString::number(found.Road->Road.Length));
   form.radTipus.SetItemIndex(RoadItemOfClass(found.Road->Road.Class));
-  if (dialogs.Run(form) != QDialog::Accepted) return;
-  const std::optional<uint8_t> length = ParseRoadLength(QStringToCp1250(form.edtHossz->text()));
-  if (!length) {
+  // A length that is not 0..255 keeps the dialog open on the length, the class as chosen.
+  std::optional<uint8_t> length;
+  form.CheckEntries = [&] {
+    length = ParseRoadLength(QStringToCp1250(form.edtHossz->text()));
+    if (length) return true;
     Messages->ShowMessage(TxtBadLength);
-    return;
-  }
+    form.edtHossz->setFocus();
+    form.edtHossz->selectAll();
+    return false;
+  };
+  if (dialogs.Run(form) != QDialog::Accepted || !length) return;
   // A class without an item (5 to 9) stays as stored when no item was chosen.
   const int item = form.radTipus.ItemIndex();
   const uint8_t roadClass = item < 0 ? found.Road->Road.Class : ClassOfRoadItem(item);
@@ -89,18 +94,27 @@ void TTerkep::EditSettlement(DialogRunner& dialogs, const TfrmTelep::ChooseCentr
     form.lblKozpInfo->setText(Cp1250ToQString(centre->Info));
   }
   form.AdminCentreChanged = false;
+  const auto entries = [&] {
+    SettlementEdit edit;
+    const int item = form.radTipus.ItemIndex();
+    edit.Class = item < 0 ? settlement.Class : static_cast<uint8_t>(item);
+    // The county is a byte: a line beyond 255 (a longer county file) cannot be stored.
+    const int county = form.lstMegye->currentRow();
+    if (county >= 0 && county <= 255) edit.County = static_cast<uint8_t>(county);
+    edit.PostalCode = QStringToCp1250(form.edtIrany->text());
+    edit.AreaCode = QStringToCp1250(form.edtSzam->text());
+    edit.CentreChanged = form.AdminCentreChanged;
+    edit.CentrePoint = form.AdminCentrePoint;
+    return edit;
+  };
+  // A centre that cannot be stored keeps the dialog open with the other entries as made.
+  form.CheckEntries = [&] {
+    const EditResult check = CheckSettlementEdit(*this, *found.Settlement, entries());
+    if (!check.Done()) Messages->ShowMessage(check.Message);
+    return check.Done();
+  };
   if (dialogs.Run(form) != QDialog::Accepted) return;
-  SettlementEdit edit;
-  const int item = form.radTipus.ItemIndex();
-  edit.Class = item < 0 ? settlement.Class : static_cast<uint8_t>(item);
-  // The county is a byte: a line beyond 255 (a longer county file) cannot be stored.
-  const int county = form.lstMegye->currentRow();
-  if (county >= 0 && county <= 255) edit.County = static_cast<uint8_t>(county);
-  edit.PostalCode = QStringToCp1250(form.edtIrany->text());
-  edit.AreaCode = QStringToCp1250(form.edtSzam->text());
-  edit.CentreChanged = form.AdminCentreChanged;
-  edit.CentrePoint = form.AdminCentrePoint;
-  const EditResult result = WriteSettlement(*this, start, *found.Settlement, edit);
+  const EditResult result = WriteSettlement(*this, start, *found.Settlement, entries());
   if (!result.Done()) Messages->ShowMessage(result.Message);
 }
 

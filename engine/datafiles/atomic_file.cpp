@@ -4,9 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <optional>
+#include <random>
 #include <system_error>
+
+#include "engine/datafiles/file_descriptor.h"
 
 namespace fs = std::filesystem;
 
@@ -30,15 +35,27 @@ std::optional<fs::path> FinalTarget(fs::path path) {
   return std::nullopt;
 }
 
-// Every byte, through short writes and interruptions; false at the first failure.
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(written));
+// A name beside the target that no other write uses: the process, a count of this process's
+// writes and a random part (two hosts sharing a folder can have the same process numbers).
+fs::path TemporaryNameFor(const fs::path& target) {
+  static std::atomic<unsigned> writes{0};
+  static const unsigned salt = std::random_device{}();
+  char unique[48];
+  std::snprintf(unique, sizeof unique, ".%ld-%u-%08x.tmp", static_cast<long>(::getpid()), writes++, salt);
+  fs::path temporary = target;
+  temporary += unique;
+  return temporary;
+}
+
+// Our own new temporary file, open for writing; -1 when none can be made. O_EXCL makes sure the
+// file is new (not a link planted under its name, not another writer's file).
+int CreateTemporary(const fs::path& target, fs::path& temporary) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = TemporaryNameFor(target);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
   }
-  return true;
+  return -1;
 }
 
 }  // namespace
@@ -51,14 +68,12 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   // A write-protected file is not replaced behind its protection.
   if (replacing && (!S_ISREG(old.st_mode) || ::access(target->c_str(), W_OK) != 0)) return false;
 
-  fs::path temporary = *target;
-  temporary += ".tmp";
-  // A temporary file left by an interrupted run goes first; O_EXCL then makes sure the file
-  // written is our own (not a link planted under its name), and a directory of that name fails.
-  ::unlink(temporary.c_str());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  // Each write has a temporary file of its own, so two programs saving into one folder at once
+  // never remove or rename each other's half-written file.
+  fs::path temporary;
+  const int fd = CreateTemporary(*target, temporary);
   if (fd < 0) return false;
-  bool written = WriteAll(fd, bytes);
+  bool written = WriteAllAt(fd, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 0);
   if (written && replacing) {
     ::fchmod(fd, old.st_mode & 0777);  // best effort: some file systems keep no permissions
     // Only a replaced file needs its bytes on the disk before the rename; a new one loses

@@ -1,5 +1,7 @@
 #include "engine/datafiles/data_error.h"
 
+#include <system_error>
+
 const char* DataErrorKindName(DataErrorKind kind) {
   switch (kind) {
     case DataErrorKind::Missing: return "missing";
@@ -10,11 +12,16 @@ const char* DataErrorKindName(DataErrorKind kind) {
   return "?";
 }
 
-static std::string Describe(const std::string& file, int64_t record, DataErrorKind kind) {
+static std::string Describe(const std::string& file, int64_t record, DataErrorKind kind, int systemError) {
   std::string text = file + ": " + DataErrorKindName(kind);
   if (record >= 0) text += " at record " + std::to_string(record);
+  if (systemError != 0) text += " (" + std::generic_category().message(systemError) + ")";
   return text;
 }
 
-DataError::DataError(std::string file, int64_t record, DataErrorKind kind)
-    : std::runtime_error(Describe(file, record, kind)), File(std::move(file)), Record(record), Kind(kind) {}
+DataError::DataError(std::string file, int64_t record, DataErrorKind kind, int systemError)
+    : std::runtime_error(Describe(file, record, kind, systemError)),
+      File(std::move(file)),
+      Record(record),
+      Kind(kind),
+      SystemError(systemError) {}

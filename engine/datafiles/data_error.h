@@ -12,10 +12,13 @@ const char* DataErrorKindName(DataErrorKind kind);
 
 class DataError : public std::runtime_error {
  public:
-  // record is the record number the failure concerns, or -1 for the file as a whole.
-  DataError(std::string file, int64_t record, DataErrorKind kind);
+  // record is the record number the failure concerns, or -1 for the file as a whole;
+  // systemError the errno of the system call that failed, 0 when the data themselves are at
+  // fault (a short file, a count out of range).
+  DataError(std::string file, int64_t record, DataErrorKind kind, int systemError = 0);
 
   std::string File;
   int64_t Record;
   DataErrorKind Kind;
+  int SystemError;
 };

@@ -4,7 +4,7 @@
 
 namespace fs = std::filesystem;
 
-static bool EqualNoCase(std::string_view a, std::string_view b) {
+bool FileNamesEqualNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -18,7 +18,7 @@ std::optional<fs::path> FindFileNoCase(const fs::path& dir, std::string_view nam
   fs::path exact = dir / fs::path(name);
   if (fs::is_regular_file(exact, ec)) return exact;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (EqualNoCase(it->path().filename().string(), name) && it->is_regular_file(ec)) return it->path();
+    if (FileNamesEqualNoCase(it->path().filename().string(), name) && it->is_regular_file(ec)) return it->path();
   }
   return std::nullopt;
 }

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string_view>
 
+// Whether two file names are equal ignoring ASCII case.
+bool FileNamesEqualNoCase(std::string_view a, std::string_view b);
+
 // The existing file in dir whose name equals name ignoring ASCII case; an exact match wins.
 std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& dir, std::string_view name);
 

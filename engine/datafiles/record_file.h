@@ -76,9 +76,13 @@ std::vector<R> ReadRecordFile(const std::filesystem::path& dir, std::string_view
   return RecordFile<R>(dir, name).ReadAll();
 }
 
-// Writers. The file is found without regard to case; whole-file writes go through a temporary
-// file renamed into place, so a failed write leaves the old file as it was. WriteFailed on any
-// failure; OutOfRange when a rewritten record lies beyond the end.
+// Writers. The file is found without regard to case. A rewritten or appended record goes into
+// the existing file only (Missing when there is none: no file is made under a name of its own)
+// and is on the disk when the call returns; a failed write puts back the record, or the file's
+// old length, as they were. Whole-file writes go through a temporary file renamed into place, so
+// a failed write leaves the old file as it was. WriteFailed on any failure, naming the file as
+// it is named on disc and the system's error; OutOfRange when a rewritten record lies beyond the
+// end.
 void RewriteRawRecord(const std::filesystem::path& dir, std::string_view name, size_t n,
                       std::span<const uint8_t> bytes);
 void AppendRawRecord(const std::filesystem::path& dir, std::string_view name, std::span<const uint8_t> bytes);

@@ -1,37 +1,14 @@
 #include "platform/win/cp1250_qstring.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 #include "engine/datafiles/cp1250_unicode.h"
 
 namespace {
 
-// The upper half's characters sorted by code point, for the way back.
-struct UpperHalfIndex {
-  std::array<std::pair<char16_t, char>, 128> Entries{};
-  size_t Count = 0;
-
-  UpperHalfIndex() {
-    for (int b = 0x80; b <= 0xFF; ++b) {
-      const char32_t u = Cp1250ToUnicode(static_cast<char>(b));
-      if (u != 0) Entries[Count++] = {static_cast<char16_t>(u), static_cast<char>(b)};
-    }
-    std::sort(Entries.begin(), Entries.begin() + Count);
-  }
-
-  char Find(char16_t u) const {
-    const auto end = Entries.begin() + Count;
-    const auto it = std::lower_bound(Entries.begin(), end, std::pair<char16_t, char>{u, '\0'},
-                                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    return it != end && it->first == u ? it->second : '?';
-  }
-};
-
-const UpperHalfIndex& Index() {
-  static const UpperHalfIndex index;
-  return index;
+// Combining marks come only from decomposed input; composing costs nothing without them.
+bool HasCombiningMark(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isMark(); });
 }
 
 }  // namespace
@@ -47,15 +24,16 @@ QString Cp1250ToQString(std::string_view cp1250) {
 }
 
 std::string QStringToCp1250(const QString& text) {
+  const QString composed = HasCombiningMark(text) ? text.normalized(QString::NormalizationForm_C) : text;
   std::string out;
-  out.reserve(static_cast<size_t>(text.size()));
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t u = text[i].unicode();
-    if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+  out.reserve(static_cast<size_t>(composed.size()));
+  for (qsizetype i = 0; i < composed.size(); ++i) {
+    const char16_t u = composed[i].unicode();
+    if (QChar::isHighSurrogate(u) && i + 1 < composed.size() && composed[i + 1].isLowSurrogate()) {
       out += '?';  // one character beyond the Basic Multilingual Plane
       ++i;
     } else {
-      out += u < 0x80 ? static_cast<char>(u) : Index().Find(u);
+      out += QChar::isSurrogate(u) ? '?' : UnicodeToCp1250(u);
     }
   }
   return out;

@@ -19,9 +19,10 @@
 #include <iterator>
 
 #include "app/color_grid.h"
-#include "app/save_failed_message.h"
+#include "app/settings_file_messages.h"
 #include "app/settings_preview.h"
 #include "engine/common.h"
+#include "engine/datafiles/cp1250_unicode.h"
 #include "platform/win/cp1250_qstring.h"
 #include "platform/win/dialog_runner.h"
 #include "platform/win/message_service.h"
@@ -30,6 +31,11 @@
 namespace {
 
 TBeallitasForm& Form(QDialog& dialog) { return dynamic_cast<TBeallitasForm&>(dialog); }
+
+// A file dialog in which the user always chooses path.
+SettingsFileChooser Choose(const std::string& path) {
+  return [path](QWidget*, bool, const std::string&, const std::string&) { return std::optional<std::string>(path); };
+}
 
 class BeallitasFormTest : public ::testing::Test {
  protected:
@@ -150,8 +156,10 @@ TEST_F(BeallitasFormTest, NumberBoxesTakeOnlyTheKeysOfANumber) {
 
 TEST_F(BeallitasFormTest, SaveThenLoadRoundTripInProgramDir) {
   const std::string path = (dir_ / "sajat.ini").string();
-  chooser_ = [&path](QWidget*, bool, const std::string& dir) {
+  chooser_ = [&path](QWidget*, bool save, const std::string& dir, const std::string& initialName) {
     EXPECT_EQ(dir, ProgramDir);
+    // Save starts with the settings' own file name; Load with none.
+    EXPECT_EQ(initialName, save ? "zoma.ini" : "");
     return std::optional<std::string>(path);
   };
   runner_.Add([](QDialog& d) {
@@ -179,7 +187,7 @@ TEST_F(BeallitasFormTest, SettingsFileNameOverTwelveCharactersRefused) {
   for (const bool save : {true, false}) {
     SCOPED_TRACE(save ? "Save" : "Load");
     const std::string path = (dir_ / "sajatbeallitas.ini").string();
-    chooser_ = [&path](QWidget*, bool, const std::string&) { return std::optional<std::string>(path); };
+    chooser_ = Choose(path);
     messages_.Messages.clear();
     runner_.Add([save](QDialog& d) {
       TBeallitasForm& form = Form(d);
@@ -197,7 +205,7 @@ TEST_F(BeallitasFormTest, SettingsFileNameOverTwelveCharactersRefused) {
   }
   // Twelve characters are still a name.
   const std::string twelve = (dir_ / "sajat123.ini").string();
-  chooser_ = [&twelve](QWidget*, bool, const std::string&) { return std::optional<std::string>(twelve); };
+  chooser_ = Choose(twelve);
   runner_.Add([](QDialog& d) {
     Form(d).btnSave->click();
     Form(d).btnOK->click();
@@ -211,7 +219,7 @@ TEST_F(BeallitasFormTest, SettingsFileNameOverTwelveCharactersRefused) {
 TEST_F(BeallitasFormTest, FailedSaveIsReported) {
   std::filesystem::create_directory(dir_ / "sajat.ini");  // no file can take its place
   const std::string path = (dir_ / "sajat.ini").string();
-  chooser_ = [&path](QWidget*, bool, const std::string&) { return std::optional<std::string>(path); };
+  chooser_ = Choose(path);
   runner_.Add([](QDialog& d) {
     Form(d).btnSave->click();
     Form(d).btnCancel->click();
@@ -237,7 +245,7 @@ TEST_F(BeallitasFormTest, NumberBoxesRoundTiesAwayFromZero) {
 TEST_F(BeallitasFormTest, SettingsFileOutsideProgramDirRefused) {
   TempDir other;
   const std::string path = (other / "kint.ini").string();
-  chooser_ = [&path](QWidget*, bool, const std::string&) { return std::optional<std::string>(path); };
+  chooser_ = Choose(path);
   runner_.Add([](QDialog& d) {
     Form(d).btnSave->click();
     Form(d).btnCancel->click();
@@ -385,7 +393,7 @@ TEST_F(BeallitasFormTest, SaveAsksBeforeOverwriting) {
   const std::filesystem::path file = dir_ / "sajat.ini";
   { std::ofstream(file, std::ios::binary) << "old"; }
   const std::string path = file.string();
-  chooser_ = [&path](QWidget*, bool, const std::string&) { return std::optional<std::string>(path); };
+  chooser_ = Choose(path);
   messages_.Answers = {false, true};
   runner_.Add([](QDialog& d) {
     TBeallitasForm& form = Form(d);
@@ -398,7 +406,7 @@ TEST_F(BeallitasFormTest, SaveAsksBeforeOverwriting) {
   EXPECT_FALSE(Run());
   ASSERT_EQ(messages_.Messages.size(), 2u);
   const std::string question =
-      QStringToCp1250(QString::fromUtf8("Az adott állomány már létezik. Ráír?")) + "\r\n" + path;
+      QStringToCp1250(QString::fromUtf8("Az adott állomány már létezik. Ráír?")) + "\r\n" + Utf8ToCp1250(path);
   EXPECT_TRUE(messages_.Messages[0].Confirmation);
   EXPECT_EQ(messages_.Messages[0].Text, question);
   EXPECT_EQ(messages_.Messages[1].Text, question);
@@ -648,7 +656,7 @@ TEST_F(BeallitasFormTest, UnreadableLoadLeavesTheWorkingCopyAndSaysSo) {
     messages_.Messages.clear();
     live_.SetDefaults();
     const std::string path = (dir_ / file).string();
-    chooser_ = [&path](QWidget*, bool, const std::string&) { return std::optional<std::string>(path); };
+    chooser_ = Choose(path);
     runner_.Add([](QDialog& d) {
       TBeallitasForm& form = Form(d);
       form.SpeedEdits[1]->setText(QStringLiteral("77,5"));
@@ -667,3 +675,101 @@ TEST_F(BeallitasFormTest, UnreadableLoadLeavesTheWorkingCopyAndSaysSo) {
     EXPECT_EQ(live_.FileName, "zoma.ini");
   }
 }
+
+namespace {
+
+// Save as the user names the file: the name on the disk is the one typed (with ".ini" added
+// when it has no extension), the settings keep it in code page 1250; the program's own files
+// and names the configuration file cannot hold are refused and nothing is written.
+TEST_F(BeallitasFormTest, SaveNamesTheFileAsTyped) {
+  { std::ofstream(dir_ / "ZOMA.CFG", std::ios::binary) << "cfg"; }
+  { std::ofstream(dir_ / "atkelok.dat", std::ios::binary) << "crossings"; }
+  struct Case {
+    const char* Typed;
+    const char* OnDisk;    // the file written, none when refused
+    const char* FileName;  // the settings' name afterwards (code page 1250)
+    std::string Message;   // the refusal
+  };
+  const std::vector<Case> cases = {
+      {"mine", "mine.ini", "mine.ini", ""},
+      {"ny\xC3\xA1ri.ini", "ny\xC3\xA1ri.ini", "ny\xE1ri.ini", ""},
+      {"\xC5\xA1" "a\xC4\xBE" "a", "\xC5\xA1" "a\xC4\xBE" "a.ini", "\x9A" "a\xBE" "a.ini", ""},  // šaľa
+      {"ZOMA.CFG", nullptr, "zoma.ini", ProgramFileRefusedMessage(1, "ZOMA.CFG")},
+      {"zoma.cfg", nullptr, "zoma.ini", ProgramFileRefusedMessage(1, "zoma.cfg")},
+      {"zoma3", nullptr, "zoma.ini", ProgramFileRefusedMessage(1, "zoma3.ini")},
+      {"Atkelok.dat", nullptr, "zoma.ini", ProgramFileRefusedMessage(1, "Atkelok.dat")},
+      {"e_pontok.dat", nullptr, "zoma.ini", ProgramFileRefusedMessage(1, "e_pontok.dat")},
+      {"\xE6\x97\xA5\xE6\x9C\xAC.ini", nullptr, "zoma.ini", SettingsFileNameLettersMessage(1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    live_.SetDefaults();
+    messages_.Messages.clear();
+    chooser_ = Choose((dir_ / c.Typed).string());
+    runner_.Add([](QDialog& d) {
+      Form(d).btnSave->click();
+      Form(d).btnOK->click();
+    });
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(live_.FileName, c.FileName);
+    if (c.OnDisk) {
+      EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / c.OnDisk));
+      EXPECT_TRUE(messages_.Messages.empty());
+      TBeallitas reread;
+      reread.FileName = c.FileName;
+      EXPECT_TRUE(reread.LoadFromFile(','));
+    } else {
+      ASSERT_EQ(messages_.Messages.size(), 1u);
+      EXPECT_EQ(messages_.Messages[0].Text, c.Message);
+    }
+  }
+  EXPECT_EQ(Bytes(dir_ / "ZOMA.CFG"), "cfg");
+  EXPECT_EQ(Bytes(dir_ / "atkelok.dat"), "crossings");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "zoma3.ini"));
+}
+
+// The overwrite question is asked once, about the file that will be written: the existing
+// file the name finds whatever its letter case, which is then rewritten in place.
+TEST_F(BeallitasFormTest, SaveAsksAboutTheFileItWillWrite) {
+  const std::filesystem::path existing = dir_ / "SAJAT.INI";
+  { std::ofstream(existing, std::ios::binary) << "old"; }
+  chooser_ = Choose((dir_ / "sajat.ini").string());
+  messages_.Answers = {true};
+  runner_.Add([](QDialog& d) {
+    Form(d).btnSave->click();
+    Form(d).btnOK->click();
+  });
+  ASSERT_TRUE(Run());
+  ASSERT_EQ(messages_.Messages.size(), 1u);
+  EXPECT_TRUE(messages_.Messages[0].Confirmation);
+  EXPECT_NE(messages_.Messages[0].Text.find(Utf8ToCp1250(existing.string())), std::string::npos);
+  EXPECT_NE(Bytes(existing), "old");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "sajat.ini") && !std::filesystem::equivalent(dir_ / "sajat.ini", existing));
+}
+
+// Load of a bare name reads the settings file of that name with ".ini", as the open dialog's
+// default extension gives; an accented name is read from the file that carries it.
+TEST_F(BeallitasFormTest, LoadFindsTheFileAsTyped) {
+  for (const char* name : {"mine.ini", "ny\xC3\xA1ri.ini"}) {
+    TBeallitas saved;
+    saved.SetDefaults();
+    saved.FileName = Utf8ToCp1250(name);
+    saved.BackgroundColor = 0x00112233;
+    ASSERT_TRUE(saved.SaveToFile('.'));
+  }
+  for (const char* typed : {"mine", "ny\xC3\xA1ri.ini"}) {
+    SCOPED_TRACE(typed);
+    live_.SetDefaults();
+    chooser_ = Choose((dir_ / typed).string());
+    runner_.Add([](QDialog& d) {
+      Form(d).btnLoad->click();
+      Form(d).btnOK->click();
+    });
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(live_.BackgroundColor, 0x00112233u);
+    EXPECT_TRUE(messages_.Messages.empty());
+  }
+  EXPECT_EQ(live_.FileName, "ny\xE1ri.ini");
+}
+
+}  // namespace

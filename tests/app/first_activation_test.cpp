@@ -12,10 +12,11 @@
 #include "app/floating_windows.h"
 #include "app/font_form.h"
 #include "app/nyelv_form.h"
-#include "app/save_failed_message.h"
+#include "app/settings_file_messages.h"
 #include "app/szoveg_form.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
+#include "tests/fixtures/file_size_limit.h"
 
 namespace {
 
@@ -257,15 +258,43 @@ TEST(FirstActivation, AFailedSaveAtTheCloseIsReported) {
     ASSERT_TRUE(form.Ready);
     const std::string config = w.FileText("ZOMA.CFG");
     form.MapControl->ScaleIndex = 7;
-    // A directory in the place of the temporary file: no write can go through it.
-    std::filesystem::create_directories(w.Dir / (configFails ? "ZOMA.CFG.tmp" : "zoma.ini.tmp") / "x");
+    // The disk fills up: ZOMA.CFG cannot be written at all, or zoma.ini (the longer file) not
+    // after ZOMA.CFG.
     w.Messages.Messages.clear();
-    form.close();
+    {
+      FileSizeLimitScope full(configFails ? 1 : config.size() + 64);
+      form.close();
+    }
     ASSERT_EQ(w.Messages.Messages.size(), 1u);
-    EXPECT_EQ(w.Messages.Messages[0].Text, SaveFailedMessage(1, configFails ? "ZOMA.CFG" : "zoma.ini"));
+    EXPECT_EQ(w.Messages.Messages[0].Text, configFails ? ConfigSaveFailedMessage(1, "ZOMA.CFG", "zoma.ini") : SaveFailedMessage(1, "zoma.ini"));
     if (configFails) {
       EXPECT_EQ(w.FileText("ZOMA.CFG"), config);
     }
+  }
+}
+
+// A settings file that does not read is kept at the close. Settings the user chose during the
+// run are then lost, and the close says so; the defaults alone are lost silently.
+TEST(FirstActivation, ASettingsFileThatDidNotReadIsKeptAtTheClose) {
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen ? "settings chosen" : "nothing chosen");
+    AppWorld w;
+    w.WriteData();
+    w.WriteConfig(1, 5, 2);
+    const std::string damaged = "Alapszin : not a colour\r\n";
+    WriteBytes(w.Dir / "zoma.ini", std::vector<uint8_t>(damaged.begin(), damaged.end()));
+    w.Dialogs.Add(AcceptDialog());
+    TMainForm& form = w.Start();
+    ASSERT_TRUE(form.Ready);
+    if (chosen) {
+      w.Dialogs.Add(ClickButton(QStringLiteral("btnOK")));
+      form.Action("mnuBeallitasok")->trigger();
+    }
+    w.Messages.Messages.clear();
+    form.close();
+    EXPECT_EQ(w.FileText("zoma.ini"), damaged);
+    EXPECT_EQ(w.MessageTexts(), chosen ? std::vector<std::string>{SettingsFileKeptMessage(1, "zoma.ini")}
+                                       : std::vector<std::string>{});
   }
 }
 

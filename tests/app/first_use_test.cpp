@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <deque>
 #include <filesystem>
 
 #include "app/floating_windows.h"
@@ -21,30 +20,12 @@
 #include "engine/datafiles/cp1250_unicode.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
+#include "tests/app/pdf_printer.h"
 #include "tests/fixtures/data_set_copy.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The platform's printer writing each document into the next of these PDF files, its dialogs
-// answered with OK.
-class PdfPrinter : public PrintService {
- public:
-  explicit PdfPrinter(std::deque<QString> files) : files_(std::move(files)) {}
-  bool RunPrintDialog() override { return true; }
-  bool RunPrinterSetup() override { return true; }
-  std::unique_ptr<PrintJob> BeginDoc(const std::string& title, PageOrientation orientation) override {
-    if (files_.empty()) return nullptr;
-    printer_.PrintToPdf(files_.front());
-    files_.pop_front();
-    return printer_.BeginDoc(title, orientation);
-  }
-
- private:
-  std::deque<QString> files_;
-  QtPrintService printer_;
-};
 
 TEST(FirstUse, ANewUserPlansPrintsAndLeaves) {
   AppWorld w;

@@ -144,8 +144,13 @@ TEST(HelysegForm, TypingSpecialLettersAndBackspace) {
     EXPECT_EQ(f.lblBeirt->text(), QStringLiteral("KO"));
     f.TypeChar('\xE1');  // á typed on the keyboard: taken as its upper case, as a click is
     EXPECT_EQ(f.TypedPrefix(), "KO\xC1");
-    f.TypeChar('\xE6');  // ć is in none of the alphabets: swallowed
+    f.TypeChar('#');  // in none of the alphabets: swallowed
     EXPECT_EQ(f.TypedPrefix(), "KO\xC1");
+    f.TypeChar('\xE6');  // ć, which the data writes as c
+    EXPECT_EQ(f.TypedPrefix(),
+              "KO\xC1"
+              "C");
+    f.TypeChar('\b');
     f.TypeChar('\b');
     f.TypeChar('\b');
     EXPECT_EQ(CurrentText(f.lst), "Klausenburg");

@@ -92,6 +92,8 @@ TEST_F(IntroductionPagesTest, ButtonsByTheLengthOfTheLetter) {
   EXPECT_GE(tall->IntroLinesPerPage, tall->IntroTotalLines);
   EXPECT_FALSE(tall->btnNext->isVisible());
   EXPECT_FALSE(tall->btnPrec->isVisible());
+  // The letter on one page: Enter closes it, as its button does.
+  EXPECT_EQ(tall->focusWidget(), tall->btnExit);
   tall.reset();
   // Exactly one page: both shown, both disabled.
   auto form = Show(300);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/helyseg_form.h"
 #include "app/maintenance_word.h"
 #include "engine/common.h"
 #include "engine/datafiles/find_file.h"
@@ -17,6 +18,8 @@
 #include "tests/app/app_world.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Region 1: the towns Kolozsvar, Torda (county 1) and Nagyszeben, a plain point P, roads
 // Kolozsvar-Torda (class 2, 20.0 km) and Torda-Nagyszeben (class 3). Region 3: the town Szeged.
@@ -150,16 +153,34 @@ TEST(MaintenanceItems, RoadDialogRefusesABadLengthAndWritesAGoodOne) {
   MaintenanceWorld m;
   m.Route(m.G(1, m.Nagyszeben), m.G(1, m.Torda));  // stored Torda-Nagyszeben
   const std::vector<uint8_t> before = m.Bytes(1, RoadsFile);
-  for (const char* typed : {"300", "abc"}) {
-    m.W.Dialogs.Add([typed](QDialog& d) {
-      EXPECT_EQ(Child<QLineEdit>(d, "edtHossz")->text(), "150");
-      Child<QLineEdit>(d, "edtHossz")->setText(typed);
-      Child<QPushButton>(d, "OKBtn")->click();
-    });
-    m.Trigger("mnuUttipus");
-    EXPECT_EQ(m.W.MessageTexts(), std::vector<std::string>{TxtBadLength}) << typed;
-    EXPECT_EQ(m.Bytes(1, RoadsFile), before);
-  }
+  // A bad length is refused on OK and the dialog stays open with the class as chosen; the
+  // mended length is written with it.
+  m.W.Dialogs.Add([](QDialog& d) {
+    EXPECT_EQ(Child<QLineEdit>(d, "edtHossz")->text(), "150");
+    ChooseItem(d, 1);
+    Child<QLineEdit>(d, "edtHossz")->setText("300");
+    Child<QPushButton>(d, "OKBtn")->click();
+  });
+  m.W.Dialogs.Add([&m](QDialog& d) {
+    EXPECT_EQ(m.W.MessageTexts(), std::vector<std::string>{TxtBadLength});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(Child<QLineEdit>(d, "edtHossz")->text(), "300");
+    EXPECT_TRUE(d.findChild<QGroupBox*>("radTipus")->findChildren<QRadioButton*>().at(1)->isChecked());
+    Child<QLineEdit>(d, "edtHossz")->setText("abc");
+    Child<QPushButton>(d, "OKBtn")->click();
+  });
+  m.W.Dialogs.Add([](QDialog& d) {
+    Child<QLineEdit>(d, "edtHossz")->setText("42");
+    Child<QPushButton>(d, "OKBtn")->click();
+  });
+  m.Trigger("mnuUttipus");
+  EXPECT_EQ(m.W.MessageTexts(), (std::vector<std::string>{TxtBadLength, TxtBadLength}));
+  EXPECT_EQ(m.W.Dialogs.UnscriptedRuns, 0);
+  std::vector<uint8_t> mended = before;
+  mended[14] = 42;
+  mended[15] = 1;
+  EXPECT_EQ(m.Bytes(1, RoadsFile), mended);
+  WriteBytes(*FindFileNoCase(m.W.Dir.Path(), m.Map().Region(1).FileNames[RoadsFile]), before);
   m.W.Dialogs.Add(ClickButton("CancelBtn"));
   m.Trigger("mnuUttipus");
   EXPECT_EQ(m.Bytes(1, RoadsFile), before);
@@ -262,6 +283,79 @@ TEST(MaintenanceItems, AliasPointOfTheStartSettlement) {
   expected[at] = 30001 & 0xFF;
   expected[at + 1] = 30001 >> 8;
   EXPECT_EQ(m.Bytes(1, PointsFile), expected);
+}
+
+// The centre chosen in the place search lies in another region: OK refuses it and the dialog
+// stays open with the other entries; removing the centre then stores them all.
+TEST(MaintenanceItems, SettlementDialogRefusesACentreOfAnotherRegionAndStaysOpen) {
+  MaintenanceWorld m;
+  m.Route(m.G(1, m.Torda), 0);
+  const std::vector<uint8_t> before = m.Bytes(1, SettlementsFile);
+  const size_t at = 20 * 1;  // Torda is settlement record 1
+  m.W.Dialogs.Add([](QDialog& d) {
+    ChooseItem(d, 1);
+    Child<QLineEdit>(d, "edtIrany")->setText("401");
+    Child<QPushButton>(d, "btnKozp")->click();
+  });
+  m.W.Dialogs.Add([](QDialog& d) {
+    auto& search = static_cast<THelysegForm&>(d);
+    search.radOrszagClick(1);  // the second shown region, the Great Plain
+    for (const char ch : std::string("SZEG")) search.TypeChar(ch);
+    search.btnOkClick();
+  });
+  m.W.Dialogs.Add([](QDialog& d) {
+    EXPECT_EQ(Child<QLabel>(d, "lblKozp")->text(), "Szeged");
+    Child<QPushButton>(d, "OKBtn")->click();
+  });
+  m.W.Dialogs.Add([&m](QDialog& d) {
+    EXPECT_EQ(m.W.MessageTexts(), std::vector<std::string>{TxtBadCentre});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(Child<QLineEdit>(d, "edtIrany")->text(), "401");
+    Child<QPushButton>(d, "btnNincsKozp")->click();
+    Child<QPushButton>(d, "OKBtn")->click();
+  });
+  m.Trigger("mnuTekep");
+  EXPECT_EQ(m.W.Dialogs.UnscriptedRuns, 0);
+  std::vector<uint8_t> expected = before;
+  expected[at + 2] = 1;
+  expected[at + 8] = 3;
+  expected[at + 9] = '4';
+  expected[at + 10] = '0';
+  expected[at + 11] = '1';
+  std::fill_n(expected.begin() + static_cast<long>(at) + 12, 3, 0);  // the rest of the field cleared
+  expected[at + 18] = 0xFF;
+  expected[at + 19] = 0xFF;
+  EXPECT_EQ(m.Bytes(1, SettlementsFile), expected);
+}
+
+// The roads file replaced by another copy while the road dialog is open (its roads in another
+// order): the record that now stands where the road was is not overwritten.
+TEST(MaintenanceItems, ARoadsFileReplacedWhileTheDialogIsOpenIsNotWritten) {
+  MaintenanceWorld m;
+  m.Route(m.G(1, m.Kolozsvar), m.G(1, m.Torda));  // record 0
+  const fs::path roads = *FindFileNoCase(m.W.Dir.Path(), m.Map().Region(1).FileNames[RoadsFile]);
+  std::vector<uint8_t> swapped = m.Bytes(1, RoadsFile);
+  std::swap_ranges(swapped.begin(), swapped.begin() + 10, swapped.begin() + 10);
+  m.W.Dialogs.Add([&](QDialog& d) {
+    WriteBytes(m.W.Dir / "copy.dat", swapped);
+    fs::rename(m.W.Dir / "copy.dat", roads);
+    Child<QLineEdit>(d, "edtHossz")->setText("9");
+    Child<QPushButton>(d, "OKBtn")->click();
+  });
+  m.Trigger("mnuUttipus");
+  EXPECT_EQ(m.W.MessageTexts(), std::vector<std::string>{TxtRecordChanged});
+  EXPECT_EQ(m.Bytes(1, RoadsFile), swapped);
+}
+
+// A file failure names the cause and the file as on disc; no crossing file is made anew.
+TEST(MaintenanceItems, AMissingCrossingFileIsReportedAndNotMade) {
+  MaintenanceWorld m;
+  m.Route(m.G(1, m.Torda), m.G(3, m.Szeged));
+  fs::remove(*FindFileNoCase(m.W.Dir.Path(), "atkelok.dat"));
+  m.W.Dialogs.Add(ClickButton("OKBtn"));
+  m.Trigger("mnuAtkel");
+  EXPECT_EQ(m.W.MessageTexts(), std::vector<std::string>{std::string(TxtFileError) + "Atkelok.dat: " + TxtNoSuchFile});
+  EXPECT_FALSE(FindFileNoCase(m.W.Dir.Path(), "atkelok.dat"));
 }
 
 }  // namespace

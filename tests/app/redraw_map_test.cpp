@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "app/font_form.h"
 #include "app/scale_bar.h"
 #include "tests/app/app_world.h"
 
@@ -88,6 +89,30 @@ TEST_F(RedrawMapTest, GaugesStopAtTheirEnds) {
   EXPECT_EQ(Form().gauTolt->value(), 1000);
   Form().SetGaugeProgress(Gauge::Tolt, -5);
   EXPECT_EQ(Form().gauTolt->value(), 0);
+}
+
+TEST(ScaleLabel, AWideFacePickedAtTheFirstRunShowsTheScaleWhole) {
+  AppWorld w;
+  w.WriteData();
+  w.Services.ChooseFont = [](QWidget*, const QFont&) { return std::optional<std::string>("DejaVu Sans Mono"); };
+  w.Dialogs.Add([](QDialog& d) { d.accept(); });  // the language: Hungarian
+  w.Dialogs.Add([](QDialog& d) {
+    static_cast<TFontForm&>(d).btnFontClick();
+    d.accept();
+  });
+  w.Dialogs.Add(AcceptDialog());
+  TMainForm& form = w.Start();
+  ASSERT_TRUE(form.Ready);
+  ASSERT_EQ(CeFontName, "DejaVu Sans Mono");
+  for (int scale : {1, 5, 9}) {
+    SCOPED_TRACE(scale);
+    form.MapControl->ScaleIndex = scale;
+    form.RedrawMapScreen();
+    QCoreApplication::processEvents();
+    const QLabel& label = *form.lblSkala;
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width())
+        << label.text().toStdString();
+  }
 }
 
 }  // namespace

@@ -77,6 +77,19 @@ TEST_F(RouteListTest, WindowsShowTheComputedListsAndTheButtonTexts) {
   EXPECT_FALSE(w.Form->pnlStatisztika->isHidden());
 }
 
+TEST_F(RouteListTest, TheButtonsAreCaptionedOnceForTheWindowsLife) {
+  ASSERT_EQ(QStringToCp1250(Utvonal().btnInfo->text()), "Adatok");
+  // Another language later: hiding, showing and activating again leave the buttons as they are.
+  Map().UiLanguage = 0;
+  Utvonal().hide();
+  Utvonal().show();
+  Utvonal().FormActivate();
+  EXPECT_EQ(QStringToCp1250(Utvonal().btnInfo->text()), "Adatok");
+  EXPECT_EQ(QStringToCp1250(Utvonal().btnLista->text()), "Nyomtat\xE1s");
+  EXPECT_EQ(QStringToCp1250(Utvonal().btnUtTorol->toolTip()),
+            "A  t\xE9rk\xE9p \xFAtvonal n\xE9lk\xFBli \xFAjrarajzol\xE1sa");
+}
+
 TEST_F(RouteListTest, ARouteComputedWhileTheWindowsAreOpenReplacesTheirLists) {
   const std::vector<std::string> before = Map().Route.Eredmeny;
   Map().Matrix.WaypointCount = 0;  // Kolozsvár straight to Nagyszeben

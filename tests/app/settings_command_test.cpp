@@ -56,7 +56,6 @@ class SettingsCommandTest : public CommandsTest {
 };
 
 TEST_F(SettingsCommandTest, OkTakesTheSettingsFromTheDialogAndRedraws) {
-  Map().SettingsFileWritable = false;  // as after a settings file that did not load
   Map().Settings.LabelFont[0].Name = "Liberation Serif";
   const int redraws = Redraws();
   w.Dialogs.Add([](QDialog& d) {
@@ -68,7 +67,7 @@ TEST_F(SettingsCommandTest, OkTakesTheSettingsFromTheDialogAndRedraws) {
   Form().Action("mnuBeallitasok")->trigger();
   ASSERT_EQ(w.Dialogs.Shown.back(), "BeallitasForm");
   EXPECT_EQ(Map().Settings.Speed[4].ToDouble(), 95.0);
-  EXPECT_TRUE(Map().SettingsFileWritable);
+  EXPECT_TRUE(Map().SettingsChosen);
   EXPECT_EQ(Redraws(), redraws + 1);
   EXPECT_EQ(CeFontName, "Liberation Serif");
   EXPECT_EQ(Form().lblKozep->font().family(), "Liberation Serif");
@@ -76,7 +75,6 @@ TEST_F(SettingsCommandTest, OkTakesTheSettingsFromTheDialogAndRedraws) {
 }
 
 TEST_F(SettingsCommandTest, CancelChangesNothing) {
-  Map().SettingsFileWritable = false;
   const TBeallitas settings = Map().Settings;
   const int redraws = Redraws();
   w.Dialogs.Add([](QDialog& d) {
@@ -86,7 +84,7 @@ TEST_F(SettingsCommandTest, CancelChangesNothing) {
   });
   Form().Action("mnuBeallitasok")->trigger();
   EXPECT_EQ(Map().Settings, settings);
-  EXPECT_FALSE(Map().SettingsFileWritable);
+  EXPECT_FALSE(Map().SettingsChosen);
   EXPECT_EQ(Redraws(), redraws);
 }
 
@@ -226,12 +224,11 @@ TEST_F(SettingsCommandTest, TheWaypointsDialogsAveragesButtonOpensTheAveragesPag
     waypoints.btnAllitas->click();
     waypoints.reject();
   });
-  Map().SettingsFileWritable = false;  // as after a settings file that did not load
   Form().Action("mnuUjUtvonal")->trigger();
   const auto& shown = w.Dialogs.Shown;
   ASSERT_NE(std::find(shown.begin(), shown.end(), "BeallitasForm"), shown.end());
   EXPECT_EQ(Map().Settings.Speed[4].ToDouble(), 77.0);
-  EXPECT_TRUE(Map().SettingsFileWritable) << "the new averages are saved at exit";
+  EXPECT_TRUE(Map().SettingsChosen) << "the user chose the new averages";
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ struct Palette {
 
 TEST(ToolsForm, SixPicturesLaidOutFromTheCentreButtonsPicture) {
   Palette p;
-  // At the screen's right edge, measured with the built-in width 104.
-  EXPECT_EQ(p.Form.pos(), QPoint(1280 - 104 - 5, 190));
+  // At the screen's right edge, measured with the width laid out (the built-in 104 would put
+  // its right edge past the screen's).
+  EXPECT_EQ(p.Form.pos(), QPoint(1280 - 110 - 5, 190));
   EXPECT_TRUE(p.Form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_FALSE(p.Form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 
@@ -149,7 +150,8 @@ class ProgramPalette : public ::testing::Test {
 TEST_F(ProgramPalette, ShowsItsButtonsWholeWithTheLanguagesHints) {
   TMainForm& form = *w.Form;
   EXPECT_TRUE(Tools().isVisible());
-  EXPECT_EQ(Tools().pos(), QPoint(1280 - 104 - 5, 190));
+  // Where it is placed is the floating windows' placement's test; on the screen in any case.
+  EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(Tools().frameGeometry()));
   for (int language : {3, 0, 1, 2}) {
     if (language != 3) ApplyLanguage(language, form.MapControl->Regions, form);
     for (const char* name : ButtonNames) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -37,7 +39,6 @@ TEST(WriteFileAtomically, ReplacesTheWholeFileOrLeavesItAsItWas) {
   EXPECT_EQ(Text(file), "new file");
 
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-  Put(dir / "zoma.cfg.tmp", "left by an interrupted run");
   EXPECT_TRUE(WriteFileAtomically(file, "replaced"));
   EXPECT_EQ(Text(file), "replaced");
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -47,11 +48,52 @@ TEST(WriteFileAtomically, ReplacesTheWholeFileOrLeavesItAsItWas) {
   EXPECT_EQ(RunWithFileSizeLimit(1000, [&] { return WriteFileAtomically(file, longText); }), false);
   EXPECT_EQ(Text(file), "replaced");
   EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"zoma.cfg"}));
+}
 
-  fs::create_directory(dir / "zoma.cfg.tmp");  // the temporary file cannot be made
-  EXPECT_FALSE(WriteFileAtomically(file, "not written"));
-  EXPECT_EQ(Text(file), "replaced");
-  EXPECT_TRUE(fs::is_directory(dir / "zoma.cfg.tmp"));
+// What another program is writing beside the target, under any name it may have chosen, is
+// neither removed nor renamed into place, nor does it stop this write.
+TEST(WriteFileAtomically, AnotherWritersTemporaryFileIsLeftAlone) {
+  TempDir dir;
+  const fs::path file = dir / "zoma.ini";
+  Put(file, "old");
+  Put(dir / "zoma.ini.tmp", "another program's half");
+  fs::create_directory(dir / "zoma.ini.tmp.d");
+  EXPECT_TRUE(WriteFileAtomically(file, "new"));
+  EXPECT_EQ(Text(file), "new");
+  EXPECT_EQ(Text(dir / "zoma.ini.tmp"), "another program's half");
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"zoma.ini", "zoma.ini.tmp", "zoma.ini.tmp.d"}));
+}
+
+// Two programs closing at once in one folder: every save of both succeeds, and a reader between
+// them always finds one of the two texts whole.
+TEST(WriteFileAtomically, TwoProgramsSavingOneFileAtOnceBothSucceed) {
+  TempDir dir;
+  const fs::path file = dir / "zoma.ini";
+  const std::string texts[2] = {std::string(3000, 'a'), std::string(5000, 'b')};
+  Put(file, texts[0]);
+  constexpr int Saves = 300;
+  pid_t writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = ::fork();
+    ASSERT_GE(writers[w], 0);
+    if (writers[w] == 0) {
+      int failures = 0;
+      for (int i = 0; i < Saves; ++i) failures += WriteFileAtomically(file, texts[w]) ? 0 : 1;
+      ::_exit(failures == 0 ? 0 : 1);
+    }
+  }
+  int partReads = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string seen = Text(file);
+    if (seen != texts[0] && seen != texts[1]) ++partReads;
+  }
+  for (const pid_t writer : writers) {
+    int status = -1;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save of one program failed";
+  }
+  EXPECT_EQ(partReads, 0);
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"zoma.ini"}));
 }
 
 TEST(WriteFileAtomically, ALinkIsFollowedToTheFileItNamesAndStaysALink) {

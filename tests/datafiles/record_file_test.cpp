@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/datafiles/point_record.h"
 #include "engine/datafiles/settlement_record.h"
 #include "tests/fixtures/file_bytes.h"
+#include "tests/fixtures/file_size_limit.h"
 #include "tests/fixtures/temp_dir.h"
 
 namespace {
@@ -151,14 +153,56 @@ TEST(RecordFile, RewriteChangesOneRecordInPlace) {
 
 TEST(RecordFile, AppendPutsTheRecordWhereReadersFindIt) {
   TempDir dir;
-  AppendRecord(dir.Path(), "atkelok.dat", CrossingRecord{1, 2, 3, 4, 0});  // creates the file
+  WriteRecordFile(dir.Path(), "atkelok.dat", std::vector<CrossingRecord>{{1, 2, 3, 4, 0}});
   auto bytes = ReadBytes(dir / "atkelok.dat");
   bytes.push_back(0xAA);  // a stray byte after the last whole record
   WriteBytes(dir / "atkelok.dat", bytes);
-  AppendRecord(dir.Path(), "atkelok.dat", CrossingRecord{5, 6, 7, 8, 3});
+  AppendRecord(dir.Path(), "Atkelok.dat", CrossingRecord{5, 6, 7, 8, 3});
   const std::vector<CrossingRecord> expected = {{1, 2, 3, 4, 0}, {5, 6, 7, 8, 3}};
   EXPECT_EQ(ReadRecordFile<CrossingRecord>(dir.Path(), "atkelok.dat"), expected);
   EXPECT_EQ(fs::file_size(dir / "atkelok.dat"), 14u);
+}
+
+// A data file that is not there (moved away, or a link to nothing) is a failure: no file is
+// made under the writer's spelling to hide the real one when it comes back.
+TEST(RecordFile, AppendNeverMakesAFile) {
+  TempDir dir;
+  EXPECT_EQ(KindOfFailure([&] { AppendRecord(dir.Path(), "atkelok.dat", CrossingRecord{}); }), DataErrorKind::Missing);
+  fs::create_symlink("moved/atkelok.dat", dir / "atkelok.dat");
+  EXPECT_EQ(KindOfFailure([&] { AppendRecord(dir.Path(), "Atkelok.dat", CrossingRecord{}); }), DataErrorKind::Missing);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.Path())) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"atkelok.dat"});
+  EXPECT_TRUE(fs::is_symlink(dir / "atkelok.dat"));
+  EXPECT_FALSE(fs::exists(dir / "moved"));
+}
+
+// The disk fills up part-way through the record (a file-size limit stands in for it): the file
+// keeps its old length and bytes, also a stray byte the record would have covered, and the
+// failure names the file as it is named on disc and the system's cause.
+TEST(RecordFile, AFailedAppendPutsTheFileBackAsItWas) {
+  const struct {
+    const char* Name;
+    bool StrayByte;
+  } cases[] = {{"room for one byte of the record", false}, {"room for the byte over a stray byte", true}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Name);
+    TempDir dir;
+    WriteRecordFile(dir.Path(), "ATKELOK.DAT", std::vector<CrossingRecord>{{1, 2, 3, 4, 0}, {2, 1, 4, 3, 1}});
+    auto before = ReadBytes(dir / "ATKELOK.DAT");
+    if (test.StrayByte) before.push_back(0xAA);
+    WriteBytes(dir / "ATKELOK.DAT", before);
+    const auto reported = RunWithFileSizeLimit(15, [&] {
+      try {
+        AppendRecord(dir.Path(), "atkelok.dat", CrossingRecord{5, 6, 7, 8, 3});
+      } catch (const DataError& e) {
+        return e.Kind == DataErrorKind::WriteFailed && e.SystemError == EFBIG && e.File == "ATKELOK.DAT";
+      }
+      return false;
+    });
+    EXPECT_EQ(reported, true);
+    EXPECT_EQ(ReadBytes(dir / "ATKELOK.DAT"), before);
+  }
 }
 
 TEST(RecordFile, WholeFileWriteReplacesTheFileAndLeavesNoTemporary) {

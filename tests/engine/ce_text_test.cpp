@@ -57,8 +57,10 @@ TEST(CeText, WinToDosRoundTripsTheNationalLetters) {
   const std::string letters = Cp("ÉüéâäăĂÎîÍÄÁşŞőöÓűÚŰÖÜáíóúţŢÂŐčČďĎňŇôÔřŘŕŔšŠťŤýÝžŽß");
   EXPECT_EQ(DosToWinText(WinToDosText(letters)), letters);
   EXPECT_EQ(WinToDosText("Abc-12 >"), "Abc-12 >");
-  // Letters the data cannot carry.
-  EXPECT_EQ(WinToDosText(Cp("łść")), "???");
+  // Letters the data has no place for go as the data writes them; other characters cannot go.
+  EXPECT_EQ(DosToWinText(WinToDosText(Cp("Veľký Ĺ łść ŮĚ"))), Cp("Velký L lsc UE"));
+  EXPECT_EQ(ToDataLetters(Cp("Šaľa ĽĺĹ")), Cp("Šala LlL"));
+  EXPECT_EQ(WinToDosText(Cp("€„µ")), "???");
 }
 
 NameRecord RawRecord(std::vector<uint8_t> head, uint8_t byte26, uint8_t byte27) {
@@ -185,6 +187,8 @@ TEST(CeText, Cp1250AndUtf8RoundTripEveryDefinedByte) {
   EXPECT_EQ(Cp1250ToUnicode(C(0xAA)), U'Ş');
   EXPECT_EQ(Cp1250ToUnicode(C(0xB3)), U'ł');
   EXPECT_EQ(Utf8ToCp1250("Ő€ш"), "\xD5\x80?");
+  // What keyboards type in place of code page 1250's letters takes their places.
+  EXPECT_EQ(Utf8ToCp1250("ȘșȚțẞ"), "\xAA\xBA\xDE\xFE\xDF");
 }
 
 TEST(CeText, AlphabetsHoldTheirLettersInOrder) {

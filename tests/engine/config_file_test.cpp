@@ -133,10 +133,12 @@ TEST_F(ConfigFileTest, ValidFileIsReadWhateverItsLineEnds) {
   }
 }
 
-TEST_F(ConfigFileTest, NamedSettingsFileIsLoadedOrFallsBackToDefaults) {
+TEST_F(ConfigFileTest, NamedSettingsFileIsLoadedOrFallsBackToZomaIni) {
   WriteSettingsFile("mine.ini");
   WriteSettingsFile("abcdefghijkl");
   WriteSettingsFile("zoma.ini");
+  WriteSettingsFile("ny\xE1ri.ini");  // code page 1250, as ZOMA.CFG holds the name
+  ASSERT_TRUE(fs::is_regular_file(dir / "ny\xC3\xA1ri.ini")) << "the file carries the name as the user typed it";
   struct Case {
     const char* Edge;
     std::string Line1;
@@ -145,10 +147,12 @@ TEST_F(ConfigFileTest, NamedSettingsFileIsLoadedOrFallsBackToDefaults) {
   };
   const std::vector<Case> cases = {
       {"another settings file", "mine.ini", "mine.ini", true},
+      {"an accented name", "ny\xE1ri.ini", "ny\xE1ri.ini", true},
       {"found without regard to case", "MINE.INI", "MINE.INI", true},
       {"name cut to 12 characters", "abcdefghijklmn.ini", "abcdefghijkl", true},
-      {"settings file missing", "missing.ini", "zoma.ini", false},
-      {"empty name", "", "zoma.ini", false},
+      // The name a failed load gives is read in its place: the user's zoma.ini, not defaults.
+      {"settings file missing", "missing.ini", "zoma.ini", true},
+      {"empty name", "", "zoma.ini", true},
   };
   for (const Case& c : cases) {
     WriteConfig(With(ValidLines, 1, c.Line1));
@@ -278,10 +282,11 @@ TEST_F(ConfigFileTest, ADamagedFileStillLoadsTheSettingsFileItNames) {
   }
 }
 
-// A settings file that exists but did not load is the user's, however damaged: the defaults in
-// its place are not written over it at exit. One that does not exist is written.
+// A settings file that exists but did not load is the user's, however damaged: nothing is
+// written over it at exit. A named file that is damaged or gone falls back to reading
+// "zoma.ini", whose values then come back at exit; one that does not exist is written.
 TEST_F(ConfigFileTest, ASettingsFileThatDidNotLoadIsNotWrittenOver) {
-  WriteSettingsFile("zoma.ini");
+  const TBeallitas user = WriteSettingsFile("zoma.ini");
   const std::string intact = Text("zoma.ini");
   std::string damaged = intact;
   const std::string width = "EU ut vastagsag: 2\r\n";
@@ -291,35 +296,60 @@ TEST_F(ConfigFileTest, ASettingsFileThatDidNotLoadIsNotWrittenOver) {
     const char* Edge;
     std::string Line1;
     std::vector<std::pair<std::string, std::string>> Files;  // name, text
-    bool Written;                                            // zoma.ini at exit
+    bool UserSettings;                                       // zoma.ini's values are in use
+    ConfigSaveResult Saved;
   };
   const std::vector<Case> cases = {
-      {"zoma.ini with a road 1000 pixels wide", "zoma.ini", {{"zoma.ini", damaged}}, false},
-      {"mine.ini damaged, zoma.ini not read", "mine.ini", {{"mine.ini", damaged}, {"zoma.ini", intact}}, false},
-      {"mine.ini missing, zoma.ini not read", "mine.ini", {{"zoma.ini", intact}}, false},
-      {"mine.ini damaged, no zoma.ini", "mine.ini", {{"mine.ini", damaged}}, true},
-      {"no settings file at all", "zoma.ini", {}, true},
+      {"zoma.ini with a road 1000 pixels wide", "zoma.ini", {{"zoma.ini", damaged}}, false,
+       ConfigSaveResult::SettingsFileKept},
+      {"mine.ini damaged, zoma.ini read instead", "mine.ini", {{"mine.ini", damaged}, {"zoma.ini", intact}}, true,
+       ConfigSaveResult::Saved},
+      {"mine.ini missing, zoma.ini read instead", "mine.ini", {{"zoma.ini", intact}}, true, ConfigSaveResult::Saved},
+      {"mine.ini damaged, zoma.ini damaged", "mine.ini", {{"mine.ini", damaged}, {"zoma.ini", damaged}}, false,
+       ConfigSaveResult::SettingsFileKept},
+      {"mine.ini damaged, no zoma.ini", "mine.ini", {{"mine.ini", damaged}}, false, ConfigSaveResult::Saved},
+      {"no settings file at all", "zoma.ini", {}, false, ConfigSaveResult::Saved},
   };
   for (const Case& c : cases) {
     for (const char* name : {"zoma.ini", "mine.ini"}) fs::remove(dir / name);
     for (const auto& [name, text] : c.Files) WriteBytes(dir / name, std::vector<uint8_t>(text.begin(), text.end()));
     WriteConfig(With(ValidLines, 1, c.Line1));
     e.ReadConfig();
-    EXPECT_EQ(e.Settings, Defaults()) << c.Edge;
-    EXPECT_EQ(e.SettingsFileWritable, c.Written) << c.Edge;
+    EXPECT_EQ(e.Settings, c.UserSettings ? user : Defaults()) << c.Edge;
     e.ScaleIndex = 8;
-    EXPECT_EQ(e.SaveConfig(), ConfigSaveResult::Saved) << c.Edge;
+    EXPECT_EQ(e.SaveConfig(), c.Saved) << c.Edge;
     EXPECT_EQ(ConfigText().substr(0, 15), "zoma.ini\r\n2\r\n8\r") << c.Edge;
+    // mine.ini is never written; zoma.ini is written only when it read or did not exist.
     for (const auto& [name, text] : c.Files) {
-      if (name == "zoma.ini" && c.Written) continue;
-      EXPECT_EQ(Text(name), text) << c.Edge << ": " << name;
+      if (name == "mine.ini" || c.Saved == ConfigSaveResult::SettingsFileKept) {
+        EXPECT_EQ(Text(name), text) << c.Edge << ": " << name;
+      }
     }
-    EXPECT_EQ(fs::exists(dir / "zoma.ini"), c.Written || !c.Files.empty()) << c.Edge;
-    if (c.Written) {
+    if (c.Saved == ConfigSaveResult::Saved) {
       TBeallitas reread;
       reread.FileName = "zoma.ini";
       EXPECT_TRUE(reread.LoadFromFile('.')) << c.Edge;
-      EXPECT_EQ(reread, Defaults()) << c.Edge;
+      EXPECT_EQ(reread, c.UserSettings ? user : Defaults()) << c.Edge;
+    }
+  }
+}
+
+// The program's own files: ZOMA.CFG read with any line ends; zoma.ini written under one
+// decimal separator and read under the other.
+TEST_F(ConfigFileTest, LineEndsAndSeparatorsOfAnotherDesktopAreRead) {
+  TBeallitas user = WriteSettingsFile("zoma.ini");
+  user.Consumption[2] = Real48::FromDouble(9.5);
+  user.FuelPrice = Real48::FromDouble(412.25);
+  ASSERT_TRUE(user.SaveToFile(','));  // as under ro_RO
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    std::string text;
+    for (const std::string& line : With(ValidLines, 3, "7")) text += line + end;
+    WriteConfigText(text);
+    for (const char separator : {'.', ','}) {
+      e.DecimalSeparator = separator;
+      e.ReadConfig();
+      EXPECT_EQ(e.ScaleIndex, 7) << "line end " << (end[0] == '\r' ? end[1] ? "CR LF" : "CR" : "LF");
+      EXPECT_EQ(e.Settings, user) << "read with " << separator;
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"
 #include "tests/fixtures/file_bytes.h"
+#include "tests/fixtures/file_size_limit.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -229,7 +231,7 @@ TEST(MaintenanceEdits, SettlementEditChangesOnlyItsFieldsAndKeepsUntouchedTexts)
   removed.CentreChanged = true;
   removed.CentrePoint = -1;
   before = w.Snapshot();
-  ASSERT_TRUE(WriteSettlement(w.Map, b, *found.Settlement, removed).Done());
+  ASSERT_TRUE(WriteSettlement(w.Map, b, *FindSettlement(w.Map, b).Settlement, removed).Done());
   const SettlementRecord written = FindSettlement(w.Map, b).Settlement->Settlement;
   EXPECT_EQ(written.County, 0);
   EXPECT_EQ(written.PostalCode, "123456");
@@ -243,7 +245,7 @@ TEST(MaintenanceEdits, SettlementEditChangesOnlyItsFieldsAndKeepsUntouchedTexts)
   SettlementEdit centreA = same;
   centreA.CentreChanged = true;
   centreA.CentrePoint = static_cast<int>(w.G(1, w.L));  // an alias point of B names B
-  ASSERT_TRUE(WriteSettlement(w.Map, b, *found.Settlement, centreA).Done());
+  ASSERT_TRUE(WriteSettlement(w.Map, b, *FindSettlement(w.Map, b).Settlement, centreA).Done());
   EXPECT_EQ(FindSettlement(w.Map, b).Settlement->Settlement.AdminCentre, 1);
 }
 
@@ -315,6 +317,93 @@ TEST(MaintenanceEdits, AFailedFileLeavesThePointTableAsItWas) {
   FoundSettlement found{"e_telep.dat", 1, 0, {}};
   EXPECT_FALSE(WriteSettlement(w.Map, w.G(1, w.A), found, edit).Done());
   EXPECT_EQ(w.Map.Points[w.G(1, w.A)].Class, 3);
+}
+
+// A roads or settlements file replaced while the dialog was open (records in another order, or
+// fewer of them): the edit meant for the record shown goes into no other record.
+TEST(MaintenanceEdits, AnEditGoesOnlyIntoTheRecordTheDialogShowed) {
+  EditWorld w;
+  const auto swapFirstTwo = [](const fs::path& file, size_t size) {
+    std::vector<uint8_t> bytes = ReadBytes(file);
+    std::swap_ranges(bytes.begin(), bytes.begin() + static_cast<long>(size), bytes.begin() + static_cast<long>(size));
+    WriteBytes(file, bytes);
+  };
+  const RoadLookup road = FindRoad(w.Map, w.G(1, w.A), w.G(1, w.B));
+  ASSERT_TRUE(road.Road);
+  swapFirstTwo(w.File(1, RoadsFile), RoadRecord::Size);
+  const SettlementLookup settlement = FindSettlement(w.Map, w.G(1, w.B));
+  ASSERT_TRUE(settlement.Settlement);
+  swapFirstTwo(w.File(1, SettlementsFile), SettlementRecord::Size);
+  SettlementEdit edit;
+  edit.Class = 1;
+  Files before = w.Snapshot();
+  EXPECT_EQ(WriteRoad(*road.Road, 99, 0).Message, TxtRecordChanged);
+  EXPECT_EQ(WriteSettlement(w.Map, w.G(1, w.B), *settlement.Settlement, edit).Message, TxtRecordChanged);
+  EXPECT_EQ(EditWorld::Diff(before, w.Snapshot()), std::vector<std::string>{});
+  EXPECT_EQ(w.Map.Points[w.G(1, w.B)].Class, 3);
+
+  TruncateFile(w.File(1, SettlementsFile), SettlementRecord::Size);
+  before = w.Snapshot();
+  EXPECT_EQ(WriteSettlement(w.Map, w.G(1, w.B), *settlement.Settlement, edit).Message,
+            std::string(TxtFileError) + w.File(1, SettlementsFile).filename().string() + ": " + TxtBeyondTheEnd);
+  EXPECT_EQ(EditWorld::Diff(before, w.Snapshot()), std::vector<std::string>{});
+}
+
+// Each failure names its cause and the file as it is named on disc (here in capitals).
+TEST(MaintenanceEdits, FileFailuresNameTheCauseAndTheFileAsOnDisc) {
+  EditWorld w;
+  fs::rename(w.File(1, SettlementsFile), w.Dir / "E_TELEP.DAT");
+  fs::copy_file(w.Dir / "E_TELEP.DAT", w.Dir / "readonly.dat");
+  fs::permissions(w.Dir / "readonly.dat", fs::perms::owner_read | fs::perms::group_read);
+  const struct {
+    const char* Name;
+    DataError Error;
+    std::string Text;
+  } cases[] = {
+      {"disc full", {"e_telep.dat", 1, DataErrorKind::WriteFailed, ENOSPC}, TxtDiscFull},
+      {"quota used up", {"e_telep.dat", 1, DataErrorKind::WriteFailed, EDQUOT}, TxtDiscFull},
+      {"size limit", {"e_telep.dat", 1, DataErrorKind::WriteFailed, EFBIG}, TxtSizeLimit},
+      {"read-only disc", {"e_telep.dat", 1, DataErrorKind::WriteFailed, EROFS}, TxtReadOnlyDisc},
+      {"writable file, no permission", {"e_telep.dat", 1, DataErrorKind::WriteFailed, EACCES}, TxtNoPermission},
+      {"read-only file", {"READONLY.DAT", 1, DataErrorKind::WriteFailed, EACCES}, TxtReadOnlyFile},
+      {"record beyond the end", {"e_telep.dat", 9, DataErrorKind::Truncated}, TxtBeyondTheEnd},
+      {"missing", {"h9_telep.dat", -1, DataErrorKind::Missing, ENOENT}, TxtNoSuchFile},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Name);
+    const std::string disc = test.Error.File == "e_telep.dat"    ? "E_TELEP.DAT"
+                             : test.Error.File == "READONLY.DAT" ? "readonly.dat"
+                                                                 : test.Error.File;
+    EXPECT_EQ(FileFailureText(test.Error), std::string(TxtFileError) + disc + ": " + test.Text);
+  }
+  const std::string other = FileFailureText(DataError("e_telep.dat", 1, DataErrorKind::WriteFailed, EIO));
+  EXPECT_EQ(other.rfind(std::string(TxtFileError) + "E_TELEP.DAT: " + TxtWriteError + " (", 0), 0u) << other;
+}
+
+// The crossing file moved away, or a link to nothing: a message, and no new file that would hide
+// the real one when it comes back. A disk that fills up part-way leaves the file as it was.
+TEST(MaintenanceEdits, ACrossingIsAppendedToTheExistingFileOnly) {
+  EditWorld w;
+  const GlobalPoint b = w.G(1, w.B), c = w.G(2, w.C);
+  const fs::path crossings = *FindFileNoCase(w.Dir.Path(), "atkelok.dat");
+  fs::rename(crossings, w.Dir / "away.dat");
+  const std::string missing = std::string(TxtFileError) + "Atkelok.dat: " + TxtNoSuchFile;
+  Files before = w.Snapshot();
+  EXPECT_EQ(AddCrossing(w.Map, b, c, 3).Message, missing);
+  fs::create_symlink("gone/atkelok.dat", w.Dir / "atkelok.dat");
+  EXPECT_EQ(AddCrossing(w.Map, b, c, 3).Message, missing);
+  fs::remove(w.Dir / "atkelok.dat");
+  EXPECT_EQ(EditWorld::Diff(before, w.Snapshot()), std::vector<std::string>{});
+  EXPECT_EQ(w.Snapshot().size(), before.size());
+
+  fs::rename(w.Dir / "away.dat", w.Dir / "ATKELOK.DAT");
+  before = w.Snapshot();
+  const size_t size = before.at("ATKELOK.DAT").size();
+  const auto message = RunWithFileSizeLimit(size + 1, [&] {
+    return AddCrossing(w.Map, b, c, 3).Message == std::string(TxtFileError) + "ATKELOK.DAT: " + TxtSizeLimit;
+  });
+  EXPECT_EQ(message, true);
+  EXPECT_EQ(EditWorld::Diff(before, w.Snapshot()), std::vector<std::string>{});
 }
 
 }  // namespace

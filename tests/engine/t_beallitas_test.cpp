@@ -193,17 +193,21 @@ TEST_F(SettingsFileTest, DefaultsWriteTheSeventyOneLines) {
   EXPECT_EQ(loaded, Defaults());
 }
 
+// Written under one locale's decimal separator, read back under either: a user who starts the
+// program under another locale keeps the settings.
 TEST_F(SettingsFileTest, SaveAndLoadRoundTripEveryField) {
   for (char separator : {'.', ','}) {
-    SCOPED_TRACE(separator);
-    const TBeallitas changed = Changed();
-    EXPECT_TRUE(changed.SaveToFile(separator));
-    TBeallitas loaded;
-    loaded.FileName = "mine.ini";
-    EXPECT_TRUE(loaded.LoadFromFile(separator));
-    EXPECT_EQ(loaded, changed);
-    EXPECT_EQ(CeFontName, "Times New Roman CE");
-    CeFontName = "Arial Narrow CE";
+    for (char readWith : {'.', ','}) {
+      SCOPED_TRACE(std::string("written with ") + separator + ", read with " + readWith);
+      const TBeallitas changed = Changed();
+      EXPECT_TRUE(changed.SaveToFile(separator));
+      TBeallitas loaded;
+      loaded.FileName = "mine.ini";
+      EXPECT_TRUE(loaded.LoadFromFile(readWith));
+      EXPECT_EQ(loaded, changed);
+      EXPECT_EQ(CeFontName, "Times New Roman CE");
+      CeFontName = "Arial Narrow CE";
+    }
   }
   const std::string text = ReadFile("mine.ini");
   EXPECT_NE(text.find("\r\nUtvonal szin: 16777215\r\n"), std::string::npos);
@@ -225,7 +229,7 @@ TEST_F(SettingsFileTest, AnyFailureLoadsTheCompleteDefaults) {
       {"colour with a blank behind", [](Lines& l) { l[0] = "Alapszin : 12 "; }},
       {"width beyond 32 bits", [](Lines& l) { l[8] = "VA ut vastagsag: 2147483648"; }},
       {"hexadecimal beyond 32 bits", [](Lines& l) { l[1] = "VA ut szin: $100000000"; }},
-      {"fraction under another separator", [](Lines& l) { l[54] = "OrszagUtFogyaszt : 8,5"; }},
+      {"two separators", [](Lines& l) { l[54] = "OrszagUtFogyaszt : 8,5.5"; }},
       {"speed 0", [](Lines& l) { l[50] = "ApUtSebesseg: 0"; }},
       {"negative speed", [](Lines& l) { l[51] = "VAUtSebesseg: -30"; }},
       {"speed below the smallest six-byte real", [](Lines& l) { l[47] = "MegyeiUtSebesseg : 1e-50"; }},
@@ -385,10 +389,10 @@ TEST_F(SettingsFileTest, AFailedSaveKeepsTheOldFileWholeAndSaysSo) {
   EXPECT_EQ(RunWithFileSizeLimit(1024, [&] { return changed.SaveToFile('.'); }), false);
   EXPECT_EQ(ReadFile("zoma.ini"), old);
   EXPECT_EQ(FileNames(dir_), (std::vector<std::string>{"zoma.ini"}));
-  // The temporary file cannot be made: its name is taken by a directory.
+  // A name beside it taken by something else (another program's temporary file) stops nothing.
   fs::create_directory(dir_ / "zoma.ini.tmp");
-  EXPECT_FALSE(changed.SaveToFile('.'));
-  EXPECT_EQ(ReadFile("zoma.ini"), old);
+  EXPECT_TRUE(changed.SaveToFile('.'));
+  EXPECT_NE(ReadFile("zoma.ini"), old);
   EXPECT_TRUE(fs::is_directory(dir_ / "zoma.ini.tmp"));
 }
 

@@ -33,6 +33,21 @@ TEST(Cp1250QString, LettersOfTheFourLanguagesMapToTheirCharacters) {
   }
 }
 
+TEST(Cp1250QString, LettersTypedInPlaceOfCodePage1250sOwnTakeTheirPlaces) {
+  struct Case {
+    const char* Name;
+    const char16_t* Unicode;
+    const char* Cp1250;
+  };
+  const Case cases[] = {
+      {"Romanian comma-below as cedilla", u"ȘșȚț", "\xAA\xBA\xDE\xFE"},
+      {"capital sharp s as sharp s", u"\u1E9E", "\xDF"},
+      {"composed: base letter and combining accent", u"s\u0326t\u0327l\u030Ca\u0301", "\xBA\xFE\xBE\xE1"},
+      {"a combining accent without a composed letter", u"q\u0301", "q?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QStringToCp1250(QString::fromUtf16(c.Unicode)), c.Cp1250) << c.Name;
+}
+
 TEST(Cp1250QString, WhatCodePage1250CannotHoldBecomesAQuestionMark) {
   EXPECT_EQ(Cp1250ToQString("\x81"), QString(QChar(0xFFFD)));
   EXPECT_EQ(QStringToCp1250(QString::fromUtf16(u"a\uFFFDб\u4E2D")), "a???");
