@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,8 +43,6 @@ constexpr std::array<const char*, 6> RoadPenBoxName = {"pnlF", "pnlDJ", "pnlDN",
 constexpr std::array<const char*, 6> RoadWidthName = {"speF", "speDJ", "speDN", "speE", "speA", "speVU"};
 // The flag boxes' pens are 8 pixels wide, so that they show a colour bar.
 constexpr int FlagPenWidth = 8;
-constexpr int SampleBoxMaxWidth = 200;  // pixels
-constexpr int SampleBoxMaxHeight = 48;
 constexpr std::array<const char*, 5> SampleBoxName = {"pbxF", "pbxK", "pbxKV", "pbxV", "pbxNV"};
 constexpr std::array<const char*, 6> AverageRowName = {"Label12", "Label11", "Label10", "Label9", "lblAP", "Label15"};
 // The rows of the roads and averages pages from the top, by road class index: motorway,
@@ -52,10 +51,7 @@ constexpr std::array<size_t, 6> RoadRowOrder = {4, 3, 2, 1, 0, 5};
 
 QString Cp1250(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
-std::string TextOf(const QLineEdit* edit) {
-  const QByteArray bytes = edit->text().toLatin1();
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
+std::string TextOf(const QLineEdit* edit) { return QStringToCp1250(edit->text()); }
 
 // A number typed with either decimal separator: the other one is read as the locale's.
 std::optional<double> ReadNumber(std::string text, char decimalSeparator) {
@@ -86,6 +82,10 @@ std::string BadAveragesMessage(int uiLanguage) {
              "t\xF6"
              "bbletk\xF6lts\xE9g nem lehet negat\xEDv!";
   }
+}
+
+std::string NotAFloatingPointValueMessage(const std::string& text) {
+  return "'" + text + "' is not a valid floating point value";
 }
 
 TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, int uiLanguage, char decimalSeparator,
@@ -169,12 +169,10 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
   tabTerkep->setObjectName(QStringLiteral("tabTerkep"));
   auto* roads = new QGridLayout(tabTerkep);
   Label8 = makeLabel(tabTerkep, "Label8");
-  pnlAlapSzin = new QWidget(tabTerkep);
+  pnlAlapSzin = new TClickBox(tabTerkep);
   pnlAlapSzin->setObjectName(QStringLiteral("pnlAlapSzin"));
   pnlAlapSzin->setAutoFillBackground(true);
-  pnlAlapSzin->setMinimumSize(40, 20);
-  pnlAlapSzin->setToolTip(QString::fromUtf8(ClickHint));
-  pnlAlapSzin->installEventFilter(this);
+  connect(pnlAlapSzin, &TClickBox::Clicked, this, [this] { grdAlapColor->Open(*pnlAlapSzin, backgroundColor_); });
   roads->addWidget(Label8, 0, 0);
   roads->addWidget(pnlAlapSzin, 0, 1, 1, 2);
   grdAlapColor = new TColorGrid(this);
@@ -231,14 +229,13 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
   settlements->addWidget(lblLathato, 0, 1);
   for (int row = 0; row < 5; ++row) {
     const size_t s = static_cast<size_t>(4 - row);
-    SampleLabels[s] = makeLabel(GroupBox2, SampleBoxName[s]);
-    SampleLabels[s]->installEventFilter(this);
-    SampleLabels[s]->setCursor(Qt::PointingHandCursor);
     // A sample box keeps its size whatever label font it shows (up to 512 points): a large
-    // font is clipped in the box, as on the map's own sample, rather than growing the dialog.
-    SampleLabels[s]->setMaximumSize(SampleBoxMaxWidth, SampleBoxMaxHeight);
+    // font is clipped in the box rather than growing the dialog.
+    SampleBoxes[s] = new TSampleBox(static_cast<int>(s), GroupBox2);
+    SampleBoxes[s]->setObjectName(QString::fromLatin1(SampleBoxName[s]));
+    connect(SampleBoxes[s], &TClickBox::Clicked, this, [this, s] { pbxFClick(s); });
     SettlementChecks[s] = makeCheck(GroupBox2, SettlementCheckName[s]);
-    settlements->addWidget(SampleLabels[s], row + 1, 0);
+    settlements->addWidget(SampleBoxes[s], row + 1, 0);
     settlements->addWidget(SettlementChecks[s], row + 1, 1);
   }
   chkAttetszo = makeCheck(tabHelyseg, "chkAttetszo");
@@ -256,6 +253,7 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
     auto* edit = new QLineEdit(tabAtlagok);
     edit->setObjectName(QString::fromStdString(name));
     edit->setMaxLength(12);
+    edit->installEventFilter(this);
     connect(edit, &QLineEdit::textChanged, this, &TBeallitasForm::Changed);
     return edit;
   };
@@ -373,6 +371,24 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnSave, &QPushButton::clicked, this, &TBeallitasForm::btnSaveClick);
   connect(btnLoad, &QPushButton::clicked, this, &TBeallitasForm::btnLoadClick);
+
+  // Tab runs down the pages as they are laid out: the regions under their countries, each
+  // followed by its language button; the route line's width beside the route line.
+  auto tabChain = [](std::initializer_list<QWidget*> chain) {
+    for (auto it = chain.begin(); std::next(it) != chain.end(); ++it) QWidget::setTabOrder(*it, *std::next(it));
+  };
+  auto regionPair = [this](int r) {
+    return std::pair{RegionChecks[static_cast<size_t>(r - 1)], RegionButtons[static_cast<size_t>(r - 1)]};
+  };
+  const auto [erdely, btnErdely] = regionPair(1);
+  const auto [magyarDT, btnMagyarDT] = regionPair(2);
+  const auto [magyarKT, btnMagyarKT] = regionPair(3);
+  const auto [muntenia, btnMuntenia] = regionPair(4);
+  const auto [moldova, btnMoldova] = regionPair(5);
+  const auto [szlovak, btnSzlovak] = regionPair(6);
+  tabChain({chkRomania, erdely, btnErdely, muntenia, btnMuntenia, moldova, btnMoldova, chkMagyar, magyarDT, btnMagyarDT,
+            magyarKT, btnMagyarKT, szlovak, btnSzlovak});
+  tabChain({pbxUtvonal, speUtvonal, pbxKezd, pbxVeg, chkUtHely, chkAutomatikusan});
   ApplyLanguage(uiLanguage);
 }
 
@@ -408,7 +424,8 @@ void TBeallitasForm::ApplyLanguage(int language) {
   }
   GroupBox2->setTitle(text(t->SettlementGroup));
   lblLathato->setText(text(t->LabelVisibleColumn));
-  for (size_t s = 0; s < SampleLabels.size(); ++s) SampleLabels[s]->setText(text(t->SampleClassNames[s]));
+  for (size_t s = 0; s < SampleBoxes.size(); ++s)
+    SampleBoxes[s]->SetName(QStringToCp1250(text(t->SampleClassNames[s])));
   Label13->setText(text(t->SpeedColumn));
   Label14->setText(text(t->CostColumns));
   Label4->setText(text(t->FuelPrice));
@@ -475,35 +492,36 @@ void TBeallitasForm::ShowCaption() {
   if (texts_) setWindowTitle(QString::fromUtf8(texts_->CaptionPrefix) + Cp1250ToQString(Settings.FileName));
 }
 
-bool TBeallitasForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == pnlAlapSzin && event->type() == QEvent::MouseButtonPress) {
-    grdAlapColor->Open(*pnlAlapSzin, backgroundColor_);
-    return true;
+bool TBeallitasForm::edtESebesKeyPress(const QKeyEvent& key) const {
+  // Keys that type no character (arrows, Delete, Tab, Backspace, the clipboard keys) pass.
+  for (const QChar c : key.text()) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || u == 0x7F) continue;
+    if ((u >= '0' && u <= '9') || u == ' ' || u == '.' || u == static_cast<unsigned char>(decimalSeparator_)) continue;
+    return false;
   }
-  if (event->type() == QEvent::MouseButtonPress)
-    for (size_t s = 0; s < SampleLabels.size(); ++s)
-      if (watched == SampleLabels[s]) {
-        pbxFClick(s);
-        return true;
-      }
+  return true;
+}
+
+bool TBeallitasForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) &&
+      !edtESebesKeyPress(static_cast<const QKeyEvent&>(*event)))
+    return true;  // dropped
   return QDialog::eventFilter(watched, event);
 }
 
 void TBeallitasForm::showEvent(QShowEvent* event) {
-  // The opening steps: the caption names the working copy's file, full mode opens on its first page.
+  // The opening steps: the caption names the working copy's file, full mode opens on its first
+  // page, and OK is the active control.
   ShowCaption();
-  if (pgcLapok->count() > 1 && !event->spontaneous()) pgcLapok->setCurrentIndex(0);
+  if (!event->spontaneous()) {
+    if (pgcLapok->count() > 1) pgcLapok->setCurrentIndex(0);
+    btnOK->setFocus(Qt::OtherFocusReason);
+  }
   QDialog::showEvent(event);
 }
 
-void TBeallitasForm::ShowSampleFont(size_t s) {
-  QLabel* box = SampleLabels[s];
-  box->setFont(LabelQFont(SampleFonts[s]));
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::WindowText, QColor(SampleFonts[s].Color & 0xFF, (SampleFonts[s].Color >> 8) & 0xFF,
-                                                (SampleFonts[s].Color >> 16) & 0xFF));
-  box->setPalette(palette);
-}
+void TBeallitasForm::ShowSampleFont(size_t s) { SampleBoxes[s]->SetLabelFont(SampleFonts[s]); }
 
 void TBeallitasForm::pbxFClick(size_t s) {
   if (s >= SampleFonts.size()) return;
@@ -524,6 +542,7 @@ void TBeallitasForm::SetBackgroundColor(uint32_t colour) {
   QPalette palette = pnlAlapSzin->palette();
   palette.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
   pnlAlapSzin->setPalette(palette);
+  for (TSampleBox* box : SampleBoxes) box->SetBackground(colour);
   Changed();
 }
 
@@ -587,28 +606,45 @@ TBeallitas TBeallitasForm::ShownSettings() const {
 
 bool TBeallitasForm::ControlsToSettings() {
   DisplayControlsTo(Settings);
-  // A value is taken only when it converts and fits a Real48 and lies in its range.
-  auto read = [this](const QLineEdit* edit, Real48& field, bool positive) {
+  badAverage_ = nullptr;
+  // A value is taken only when it converts and fits a Real48 and lies in its range; the first
+  // box that fails stops the exchange.
+  auto read = [this](QLineEdit* edit, Real48& field, bool positive) {
     const std::optional<double> value = ReadNumber(TextOf(edit), decimalSeparator_);
+    badAverage_ = edit;
+    badAverageConverts_ = value.has_value();
     if (!value || !Real48::Fits(*value)) return false;
     const Real48 stored = Real48::FromDouble(*value);
     if (positive ? !(stored.ToDouble() > 0) : stored.ToDouble() < 0) return false;
     field = stored;
+    badAverage_ = nullptr;
     return true;
   };
-  bool ok = true;
-  for (size_t i = 0; i < SpeedEdits.size(); ++i) {
-    ok = read(SpeedEdits[i], Settings.Speed[i], true) && ok;
-    ok = read(ConsumptionEdits[i], Settings.Consumption[i], false) && ok;
-    ok = read(ExtraCostEdits[i], Settings.ExtraCost[i], false) && ok;
-  }
-  ok = read(edtUzemAnyagAr, Settings.FuelPrice, false) && ok;
-  return ok;
+  // In the settings' order: the speeds, the consumptions, the extra costs, the fuel price.
+  for (size_t i = 0; i < SpeedEdits.size(); ++i)
+    if (!read(SpeedEdits[i], Settings.Speed[i], true)) return false;
+  for (size_t i = 0; i < ConsumptionEdits.size(); ++i)
+    if (!read(ConsumptionEdits[i], Settings.Consumption[i], false)) return false;
+  for (size_t i = 0; i < ExtraCostEdits.size(); ++i)
+    if (!read(ExtraCostEdits[i], Settings.ExtraCost[i], false)) return false;
+  return read(edtUzemAnyagAr, Settings.FuelPrice, false);
+}
+
+void TBeallitasForm::ShowBadAverage() {
+  if (!badAverage_) return;
+  if (badAverageConverts_)
+    messages_.ShowMessage(MessageKind::Warning, BadAveragesMessage(uiLanguage_));
+  else
+    messages_.ShowMessage(MessageKind::Error, NotAFloatingPointValueMessage(TextOf(badAverage_)));
+  // The box is on the averages page, which the user may not be looking at.
+  pgcLapok->setCurrentWidget(tabAtlagok);
+  badAverage_->setFocus(Qt::OtherFocusReason);
+  badAverage_->selectAll();
 }
 
 void TBeallitasForm::btnOKClick() {
   if (!ControlsToSettings()) {
-    messages_.ShowMessage(MessageKind::Warning, BadAveragesMessage(uiLanguage_));
+    ShowBadAverage();
     return;
   }
   accept();

@@ -23,9 +23,12 @@
 
 struct BeallitasTexts;
 class QCheckBox;
+class QKeyEvent;
 class QSpinBox;
+class TClickBox;
 class TColorGrid;
 class TPenBox;
+class TSampleBox;
 class TSettingsPreview;
 class QGroupBox;
 class QLabel;
@@ -69,8 +72,15 @@ class TBeallitasForm : public QDialog {
   void btnRegionClick(int region);
   // Reads the controls into Settings; false (Settings partly filled) when an average does not
   // convert or is out of range: a speed of 0 or below, a negative consumption, extra cost or
-  // fuel price.
+  // fuel price. ShowBadAverage then tells the user about the first such box.
   bool ControlsToSettings();
+  // After a refused ControlsToSettings: the message for the first bad average (a text that is no
+  // number is named; a number out of range gets the averages message), then that box on its
+  // page gets the focus with its text selected.
+  void ShowBadAverage();
+  // The number edits' key filter: true when the typed key passes (a digit, a blank, the full
+  // stop, the locale's decimal separator, Backspace or a key that types no character).
+  bool edtESebesKeyPress(const QKeyEvent& key) const;
 
   // After every change, with the working copy overlaid by the display controls (what the
   // preview shows), after imaTeszt has been redrawn.
@@ -90,7 +100,7 @@ class TBeallitasForm : public QDialog {
   QWidget* tabHelyseg = nullptr;
   QWidget* tabAtlagok = nullptr;
   QWidget* tabUtvonal = nullptr;
-  QWidget* pnlAlapSzin = nullptr;
+  TClickBox* pnlAlapSzin = nullptr;
   // By road class index 0 DirtRoad .. 4 Motorway, 5 InSettlementRoad (RoadVisible [10]).
   std::array<QCheckBox*, 6> RoadChecks{};        // chkF chkDJ chkDN chkE chkA chkVU
   std::array<QCheckBox*, 5> SettlementChecks{};  // chkFa chkK chkKV chkV chkNV, SettlementClass 0..4
@@ -123,7 +133,7 @@ class TBeallitasForm : public QDialog {
   QGroupBox* GroupBox2 = nullptr;
   QLabel* lblLathato = nullptr;
   // The settlement classes' names in their label fonts, SettlementClass 0..4 (pbxF .. pbxNV).
-  std::array<QLabel*, 5> SampleLabels{};
+  std::array<TSampleBox*, 5> SampleBoxes{};
   // Their label fonts by SettlementClass (LabelFont [4 - class]); sizes within 1..MaxLabelFontSize.
   std::array<FontValue, 5> SampleFonts{};
   LabelFontChooser ChooseLabelFont = ChooseLabelFontWithDialog;
@@ -180,12 +190,16 @@ class TBeallitasForm : public QDialog {
   char decimalSeparator_;
   SettingsFileChooser chooseFile_;
   uint32_t backgroundColor_ = 0;
+  QLineEdit* badAverage_ = nullptr;  // the first average that ControlsToSettings refused
+  bool badAverageConverts_ = false;  // it is a number, but out of range
   const BeallitasTexts* texts_ = nullptr;
   std::array<std::vector<std::string>, RegionCount> languageNames_;
 };
 
 // The refusal shown at OK, in UI language 0..3 (code page 1250).
 std::string BadAveragesMessage(int uiLanguage);
+// An average whose text is no number: the conversion's own message naming text (code page 1250).
+std::string NotAFloatingPointValueMessage(const std::string& text);
 
 // The settings command's exchange: a working copy of live, the dialog run, live replaced by the
 // copy on OK. True on OK.

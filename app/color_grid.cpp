@@ -3,8 +3,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+
+#include "app/beallitas_texts.h"
 
 QColor QColorOf(uint32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+namespace {
+
+bool IsPickKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
 
 TColorGrid::TColorGrid(QWidget* parent) : QWidget(parent, Qt::Popup) {
   setFixedSize(CellSize + 4, CellSize * static_cast<int>(GridColors.size()) + 4);
@@ -52,17 +61,59 @@ void TColorGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void TColorGrid::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    hide();
+  const int last = static_cast<int>(GridColors.size()) - 1;
+  switch (event->key()) {
+    case Qt::Key_Escape: hide(); return;
+    case Qt::Key_Up:
+    case Qt::Key_Left: selected_ = std::max(selected_ - 1, 0); break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: selected_ = std::min(selected_ + 1, last); break;
+    case Qt::Key_Home: selected_ = 0; break;
+    case Qt::Key_End: selected_ = last; break;
+    default:
+      if (IsPickKey(event->key())) {
+        CellClick(selected_);
+        return;
+      }
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  update();
+}
+
+TClickBox::TClickBox(QWidget* parent) : QWidget(parent) {
+  setMinimumSize(40, 20);
+  setFocusPolicy(Qt::StrongFocus);
+  setToolTip(QString::fromUtf8(ClickHint));
+}
+
+void TClickBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  DrawFocusFrame(painter, Ground());
+}
+
+QColor TClickBox::Ground() const { return palette().color(QPalette::Window); }
+
+void TClickBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit Clicked();
+}
+
+void TClickBox::keyPressEvent(QKeyEvent* event) {
+  if (IsPickKey(event->key()) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    emit Clicked();
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
-TPenBox::TPenBox(QWidget* parent) : QWidget(parent) {
-  setMinimumSize(40, 20);
-  setToolTip(QStringLiteral("Click"));
+void TClickBox::DrawFocusFrame(QPainter& painter, const QColor& ground) const {
+  if (!hasFocus()) return;
+  painter.setPen(QPen(ground.lightness() > 127 ? Qt::black : Qt::white, 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+TPenBox::TPenBox(QWidget* parent) : TClickBox(parent) {}
 
 void TPenBox::SetPen(const PenValue& pen) {
   Pen = pen;
@@ -73,8 +124,5 @@ void TPenBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(QPen(QColorOf(Pen.Color), Pen.Width, Qt::SolidLine, Qt::FlatCap));
   painter.drawLine(0, height() / 2, width(), height() / 2);
-}
-
-void TPenBox::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit Clicked();
+  DrawFocusFrame(painter, Ground());
 }

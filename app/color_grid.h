@@ -1,13 +1,18 @@
 #pragma once
-// The settings dialog's colour grids and pen boxes. A grid is a strip of the sixteen GridColors
-// in one column, shown as a popup while a colour is chosen: its selected cell marks the current
-// colour, a click on a cell picks it, leaving it (Esc, a click elsewhere) picks nothing. A pen
-// box paints a horizontal line through its middle with its pen, which shows colour and width.
+// The settings dialog's colour grids and its clickable boxes. A grid is a strip of the sixteen
+// GridColors in one column, shown as a popup while a colour is chosen: its selected cell marks
+// the current colour, a click on a cell (or Enter or Space on the selected one, moved with the
+// arrow keys, Home and End) picks it, leaving it (Esc, a click elsewhere) picks nothing. A click
+// box reports a left click, or Space or Enter while it has the focus, and shows a focus frame.
+// A pen box is a click box that paints a horizontal line through its middle with its pen, which
+// shows colour and width.
 #include <QWidget>
 #include <array>
 #include <cstdint>
 
 #include "engine/pen_value.h"
+
+class QPainter;
 
 // By cell index; colours are 0x00BBGGRR.
 inline constexpr std::array<uint32_t, 16> GridColors = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
@@ -45,7 +50,28 @@ class TColorGrid : public QWidget {
   int selected_ = 0;
 };
 
-class TPenBox : public QWidget {
+class TClickBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TClickBox(QWidget* parent);
+
+ signals:
+  void Clicked();
+
+ protected:
+  // Paints nothing of its own (a panel shows its background colour) but the focus frame.
+  void paintEvent(QPaintEvent* event) override;
+  // The box's colour where no figure is drawn: its palette's window colour.
+  QColor Ground() const;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // A dotted frame just inside the edge while the box has the focus, black on a light
+  // ground, white on a dark one, so that it shows on any colour.
+  void DrawFocusFrame(QPainter& painter, const QColor& ground) const;
+};
+
+class TPenBox : public TClickBox {
   Q_OBJECT
 
  public:
@@ -53,10 +79,6 @@ class TPenBox : public QWidget {
   PenValue Pen;
   void SetPen(const PenValue& pen);
 
- signals:
-  void Clicked();
-
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
 };

@@ -65,6 +65,9 @@ std::optional<FontValue> ChooseLabelFontWithDialog(QWidget* parent, const FontVa
   auto* fonts = new QFontDialog(preset, &dialog);
   fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   fonts->setWindowFlags(Qt::Widget);
+  // Esc in the font page would close only the page and leave an empty dialog: it ends ours.
+  QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
+  QObject::connect(fonts, &QDialog::accepted, &dialog, &QDialog::accept);
   layout->addWidget(fonts);
   auto* colourRow = new QHBoxLayout;
   layout->addLayout(colourRow);

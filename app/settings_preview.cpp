@@ -1,5 +1,6 @@
 #include "app/settings_preview.h"
 
+#include <QPainter>
 #include <QPixmap>
 #include <initializer_list>
 
@@ -29,6 +30,11 @@ void DrawSampleRoad(Canvas& canvas, const TBeallitas& s, int roadClass, std::ini
 // The circle radii of each settlement class's symbol, drawn in this order.
 const std::array<std::initializer_list<int>, 5> SymbolRadii = {{{2}, {3}, {4, 2}, {6, 3}, {6, 4, 3, 2, 1}}};
 
+// The symbol of settlement class 0..4 centred on (x, y), in the canvas pen and brush.
+void DrawSettlementSymbol(Canvas& canvas, int cls, int x, int y) {
+  for (int r : SymbolRadii[static_cast<size_t>(cls)]) canvas.Ellipse(x - r, y - r, x + r, y + r);
+}
+
 // Class 0..4 obeys its visibility; class + 100 is the same class on the route, always drawn.
 void DrawSampleSettlement(Canvas& canvas, const TBeallitas& s, const std::array<std::string, 5>& names, int cls, int x,
                           int y) {
@@ -39,7 +45,7 @@ void DrawSampleSettlement(Canvas& canvas, const TBeallitas& s, const std::array<
   canvas.Pen = CanvasPen{canvas.Font.Color, 1, CanvasPenStyle::Solid, CanvasPenMode::Copy};
   // The circles are filled with the brush left by the previous label: hollow after a
   // transparent one.
-  for (int r : SymbolRadii[static_cast<size_t>(cls)]) canvas.Ellipse(x - r, y - r, x + r, y + r);
+  DrawSettlementSymbol(canvas, cls, x, y);
   canvas.Brush.Style = s.TransparentLabels ? CanvasBrushStyle::Clear : CanvasBrushStyle::Solid;
   canvas.TextOut(x, y, names[static_cast<size_t>(cls)]);
 }
@@ -117,6 +123,49 @@ void DrawSampleMap(Canvas& canvas, const TBeallitas& s, const std::array<std::st
   DrawFlag(canvas, 50, 210, s.BackgroundColor, s.StartFlagColor, s.StartFlagColor);
   DrawFlag(canvas, 130, 170, s.BackgroundColor, s.EndFlagColor, s.StartFlagColor);
   DrawFlag(canvas, 165, 100, s.BackgroundColor, s.EndFlagColor, s.EndFlagColor);
+}
+
+void DrawSampleBox(Canvas& canvas, int cls, uint32_t background, const FontValue& font, const std::string& name) {
+  if (cls < 0 || cls > 4) return;
+  const CanvasRect box = canvas.ClipRect();
+  const int height = box.Bottom - box.Top;
+  canvas.Brush = CanvasBrush{background, CanvasBrushStyle::Solid};
+  canvas.FillRect(box);
+  canvas.Font = ToCanvasFont(font);
+  canvas.TextOut(40, (height - canvas.TextHeight("I")) / 2, name);
+  canvas.Pen = CanvasPen{canvas.Font.Color, 1, CanvasPenStyle::Solid, CanvasPenMode::Copy};
+  canvas.Brush = CanvasBrush{background, CanvasBrushStyle::Solid};
+  DrawSettlementSymbol(canvas, cls, 20, height / 2);
+}
+
+TSampleBox::TSampleBox(int settlementClass, QWidget* parent) : TClickBox(parent), settlementClass_(settlementClass) {
+  setFixedSize(BoxWidth, BoxHeight);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void TSampleBox::SetBackground(uint32_t colour) {
+  background_ = colour;
+  update();
+}
+
+void TSampleBox::SetLabelFont(const FontValue& font) {
+  font_ = font;
+  update();
+}
+
+void TSampleBox::SetName(const std::string& name) {
+  name_ = name;
+  update();
+}
+
+void TSampleBox::paintEvent(QPaintEvent*) {
+  // Drawn like the sample map, so the label looks as it will on the map; a large font is
+  // clipped in the box.
+  ImageCanvas canvas(width(), height());
+  DrawSampleBox(canvas, settlementClass_, background_, font_, name_);
+  QPainter painter(this);
+  painter.drawImage(0, 0, canvas.Image());
+  DrawFocusFrame(painter, QColorOf(background_));
 }
 
 TSettingsPreview::TSettingsPreview(QWidget* parent) : QLabel(parent), canvas_(SamplePreviewWidth, SamplePreviewHeight) {

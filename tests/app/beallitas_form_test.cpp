@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 
 #include "app/color_grid.h"
 #include "app/settings_file_messages.h"
+#include "app/settings_preview.h"
 #include "engine/common.h"
 #include "engine/datafiles/cp1250_unicode.h"
 #include "platform/win/cp1250_qstring.h"
@@ -81,16 +83,20 @@ TEST_F(BeallitasFormTest, CancelChangesNothing) {
   EXPECT_EQ(live_, before);
 }
 
-// A speed of 0 or below, a negative consumption, extra cost or fuel price, or a text that is no
-// number keeps the dialog open with a message; the next step then cancels.
+// A speed of 0 or below, a negative consumption, extra cost or fuel price keeps the dialog open
+// with the averages message; a text that is no number (pasted, or left by a blank) with the
+// conversion's message naming it. Either way the box is shown with the focus and its text
+// selected, from whichever page OK was pressed; the next step then cancels.
 TEST_F(BeallitasFormTest, BadAveragesRefusedAtOk) {
   struct Case {
     int road;
     int column;  // 0 speed, 1 consumption, 2 extra cost, 3 fuel price
     const char* text;
+    bool converts;
   };
-  for (const Case& c :
-       {Case{0, 0, "0"}, Case{5, 0, "-1"}, Case{1, 1, "-0,5"}, Case{3, 2, "-2"}, Case{0, 3, "-1"}, Case{2, 0, "abc"}}) {
+  for (const Case& c : {Case{0, 0, "0", true}, Case{5, 0, "-1", true}, Case{1, 1, "-0,5", true}, Case{3, 2, "-2", true},
+                        Case{0, 3, "-1", true}, Case{2, 0, "abc", false}, Case{4, 1, "6 0", false},
+                        Case{5, 2, "a1b2,5-x", false}, Case{0, 3, "", false}, Case{1, 0, "1.2.3", false}}) {
     SCOPED_TRACE(c.text);
     const TBeallitas before = live_;
     messages_.Messages.clear();
@@ -101,14 +107,50 @@ TEST_F(BeallitasFormTest, BadAveragesRefusedAtOk) {
                         : c.column == 2 ? form.ExtraCostEdits[c.road]
                                         : form.edtUzemAnyagAr;
       edit->setText(QString::fromLatin1(c.text));
+      form.pgcLapok->setCurrentWidget(form.tabUtvonal);
       form.btnOK->click();
       EXPECT_TRUE(form.isVisible());
+      EXPECT_EQ(form.pgcLapok->currentWidget(), form.tabAtlagok);
+      EXPECT_EQ(form.focusWidget(), edit);
+      EXPECT_EQ(edit->selectedText(), edit->text());
     });
     runner_.Add(ClickButton(QStringLiteral("btnCancel")));
     EXPECT_FALSE(Run());
     EXPECT_EQ(live_, before);
     ASSERT_EQ(messages_.Messages.size(), 1u);
-    EXPECT_EQ(messages_.Messages[0].Text, BadAveragesMessage(1));
+    if (c.converts) {
+      EXPECT_EQ(messages_.Messages[0].Text, BadAveragesMessage(1));
+    } else {
+      EXPECT_EQ(messages_.Messages[0].Kind, MessageKind::Error);
+      EXPECT_EQ(messages_.Messages[0].Text, std::string("'") + c.text + "' is not a valid floating point value");
+    }
+  }
+}
+
+// The number boxes take only digits, blanks, the full stop and the locale's decimal separator
+// (a comma under a decimal-comma locale), and Backspace; every other key typed is dropped.
+TEST_F(BeallitasFormTest, NumberBoxesTakeOnlyTheKeysOfANumber) {
+  for (const char separator : {'.', ','}) {
+    SCOPED_TRACE(separator);
+    runner_.Add([separator](QDialog& d) {
+      TBeallitasForm& form = Form(d);
+      for (QLineEdit* edit : {form.SpeedEdits[0], form.ExtraCostEdits[5], form.edtUzemAnyagAr}) {
+        edit->clear();
+        // Each letter as the layout sends it: its key and the character it types.
+        for (const QChar c : QString::fromUtf8("a1b2,5-x ő3.4e+ș")) {
+          QKeyEvent press(QEvent::KeyPress, c.isLetter() ? int{Qt::Key_unknown} : int{c.unicode()}, Qt::NoModifier,
+                          QString(c));
+          QCoreApplication::sendEvent(edit, &press);
+        }
+        EXPECT_EQ(edit->text(), separator == ',' ? QStringLiteral("12,5 3.4") : QStringLiteral("125 3.4"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        EXPECT_EQ(edit->text(), separator == ',' ? QStringLiteral("2,5 3.") : QStringLiteral("25 3."));
+      }
+      form.btnCancel->click();
+    });
+    EXPECT_FALSE(Run(BeallitasMode::Full, 1, separator));
   }
 }
 
@@ -258,7 +300,7 @@ TEST_F(BeallitasFormTest, CaptionsFollowTheInterfaceLanguage) {
       EXPECT_EQ(form.pgcLapok->tabText(1), QString::fromUtf8(c.roadsPage));
       EXPECT_EQ(form.RoadChecks[4]->text(), QString::fromUtf8(c.motorway));
       EXPECT_EQ(form.Label4->text(), QString::fromUtf8(c.fuelPrice));
-      EXPECT_EQ(form.SampleLabels[4]->text(), QString::fromUtf8(c.city));
+      EXPECT_EQ(form.SampleBoxes[4]->Name(), QStringToCp1250(QString::fromUtf8(c.city)));
       EXPECT_EQ(form.chkAutomatikusan->text(), QString::fromUtf8("Látható elemek automatikusan"));
       // No control shows its object name.
       for (QWidget* w : form.findChildren<QWidget*>()) {
@@ -307,9 +349,13 @@ TEST_F(BeallitasFormTest, NumberParsingTable) {
   struct Case {
     const char* text;
     std::optional<double> speed;  // none: OK is refused
+    std::string refusal = {};
   };
-  const Case cases[] = {
-      {" 50.5 ", 50.5}, {"50,5", 50.5}, {"5 0", std::nullopt}, {"", std::nullopt}, {"-1", std::nullopt}};
+  const Case cases[] = {{" 50.5 ", 50.5},
+                        {"50,5", 50.5},
+                        {"5 0", std::nullopt, NotAFloatingPointValueMessage("5 0")},
+                        {"", std::nullopt, NotAFloatingPointValueMessage("")},
+                        {"-1", std::nullopt, BadAveragesMessage(1)}};
   for (const char separator : {'.', ','}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(1, separator) + " \"" + c.text + "\"");
@@ -328,7 +374,7 @@ TEST_F(BeallitasFormTest, NumberParsingTable) {
       } else {
         EXPECT_EQ(live_, before);
         ASSERT_EQ(messages_.Messages.size(), 1u);
-        EXPECT_EQ(messages_.Messages[0].Text, BadAveragesMessage(1));
+        EXPECT_EQ(messages_.Messages[0].Text, c.refusal);
       }
     }
   }
@@ -459,6 +505,101 @@ TEST_F(BeallitasFormTest, CountryBoxesCascadeBothWays) {
   EXPECT_FALSE(Run());
 }
 
+// The names of the controls that Tab reaches inside page, in the order it reaches them.
+std::vector<std::string> TabOrder(QWidget* page) {
+  std::vector<std::string> names;
+  for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+    if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) &&
+        !w->objectName().startsWith(QLatin1String("qt_")))
+      names.push_back(w->objectName().toStdString());
+  return names;
+}
+
+// The dialog opens with OK as the active control, in both modes; Tab runs down each page as it
+// is laid out, every colour and sample box included.
+TEST_F(BeallitasFormTest, OkHasTheFocusAndTabFollowsTheLayout) {
+  for (const BeallitasMode mode : {BeallitasMode::Full, BeallitasMode::AveragesOnly}) {
+    runner_.Add([](QDialog& d) {
+      EXPECT_EQ(d.focusWidget(), Form(d).btnOK);
+      Form(d).btnCancel->click();
+    });
+    EXPECT_FALSE(Run(mode));
+  }
+  runner_.Add([](QDialog& d) {
+    TBeallitasForm& form = Form(d);
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(TabOrder(form.tabRegio), (Names{"chkRomania", "chkErdely", "btnErdely", "chkMuntenia", "btnMuntenia",
+                                              "chkMoldova", "btnMoldova", "chkMagyar", "chkMagyarDT", "btnMagyarDT",
+                                              "chkMagyarKT", "btnMagyarKT", "chkSzlovak", "btnSzlovak"}));
+    EXPECT_EQ(TabOrder(form.tabTerkep),
+              (Names{"pnlAlapSzin", "chkA", "pnlA", "speA", "chkE", "pnlE", "speE", "chkDN", "pnlDN", "speDN", "chkDJ",
+                     "pnlDJ", "speDJ", "chkF", "pnlF", "speF", "chkVU", "pnlVU", "speVU"}));
+    EXPECT_EQ(TabOrder(form.tabHelyseg), (Names{"pbxNV", "chkNV", "pbxV", "chkV", "pbxKV", "chkKV", "pbxK", "chkK",
+                                                "pbxF", "chkFa", "chkAttetszo"}));
+    EXPECT_EQ(TabOrder(form.tabUtvonal),
+              (Names{"pbxUtvonal", "speUtvonal", "pbxKezd", "pbxVeg", "chkUtHely", "chkAutomatikusan"}));
+    form.btnCancel->click();
+  });
+  EXPECT_FALSE(Run());
+}
+
+// Every colour box opens its grid with Space or Enter; the arrow keys, Home and End move the
+// selection within the sixteen cells, Enter or Space takes it, Esc leaves the colour as it was.
+TEST_F(BeallitasFormTest, ColourGridsAndBoxesWorkFromTheKeyboard) {
+  live_.BackgroundColor = 0x00FFFFFF;   // white, cell 15
+  live_.RoadPen[3].Color = 0x000000FF;  // red, cell 9
+  live_.StartFlagColor = 0x00FF0000;    // blue, cell 12
+  runner_.Add([](QDialog& d) {
+    TBeallitasForm& form = Form(d);
+    for (TClickBox* box : std::initializer_list<TClickBox*>{form.pnlAlapSzin, form.RoadPens[3], form.pbxUtvonal,
+                                                            form.pbxKezd, form.pbxVeg})
+      EXPECT_TRUE(box->focusPolicy() & Qt::TabFocus) << box->objectName().toStdString();
+    form.pgcLapok->setCurrentWidget(form.tabTerkep);
+    QTest::keyClick(form.RoadPens[3], Qt::Key_Space);
+    ASSERT_TRUE(form.grdColor->isVisible());
+    EXPECT_EQ(form.grdColor->Selected(), 9);
+    QTest::keyClick(form.grdColor, Qt::Key_Down);
+    QTest::keyClick(form.grdColor, Qt::Key_Down);
+    QTest::keyClick(form.grdColor, Qt::Key_Up);
+    QTest::keyClick(form.grdColor, Qt::Key_Return);
+    EXPECT_FALSE(form.grdColor->isVisible());
+    EXPECT_EQ(form.RoadPens[3]->Pen.Color, GridColors[10]);
+    EXPECT_EQ(form.imaTeszt->Picture().GetPixel(230, 227), GridColors[10]);  // the preview follows
+    QTest::keyClick(form.RoadPens[3], Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(form.grdColor, Qt::Key_End);
+    QTest::keyClick(form.grdColor, Qt::Key_Down);  // stays on the last cell
+    EXPECT_EQ(form.grdColor->Selected(), 15);
+    QTest::keyClick(form.grdColor, Qt::Key_Escape);
+    EXPECT_FALSE(form.grdColor->isVisible());
+    EXPECT_EQ(form.RoadPens[3]->Pen.Color, GridColors[10]);
+
+    QTest::keyClick(form.pnlAlapSzin, Qt::Key_Return);
+    ASSERT_TRUE(form.grdAlapColor->isVisible());
+    QTest::keyClick(form.grdAlapColor, Qt::Key_Home);
+    QTest::keyClick(form.grdAlapColor, Qt::Key_Up);  // stays on the first cell
+    QTest::keyClick(form.grdAlapColor, Qt::Key_Space);
+    EXPECT_EQ(form.BackgroundColor(), GridColors[0]);
+
+    form.pgcLapok->setCurrentWidget(form.tabUtvonal);
+    QTest::keyClick(form.pbxKezd, Qt::Key_Space);
+    ASSERT_TRUE(form.clrGrdUtvonal->isVisible());
+    EXPECT_EQ(form.clrGrdUtvonal->Selected(), 12);
+    QTest::keyClick(form.clrGrdUtvonal, Qt::Key_Home);
+    QTest::keyClick(form.clrGrdUtvonal, Qt::Key_Return);  // black, now the background: refused
+    EXPECT_EQ(form.pbxKezd->Pen.Color, 0x00FF0000u);
+    QTest::keyClick(form.pbxKezd, Qt::Key_Space);
+    QTest::keyClick(form.clrGrdUtvonal, Qt::Key_Home);
+    QTest::keyClick(form.clrGrdUtvonal, Qt::Key_Down);
+    QTest::keyClick(form.clrGrdUtvonal, Qt::Key_Return);
+    EXPECT_EQ(form.pbxKezd->Pen.Color, GridColors[1]);
+    form.btnOK->click();
+  });
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(live_.RoadPen[3].Color, GridColors[10]);
+  EXPECT_EQ(live_.BackgroundColor, GridColors[0]);
+  EXPECT_EQ(live_.StartFlagColor, GridColors[1]);
+}
+
 }  // namespace
 
 // A click on a sample box runs the font choice preset to that class's font; a chosen font lands
@@ -480,13 +621,13 @@ TEST_F(BeallitasFormTest, SampleBoxChoosesTheLabelFont) {
       answers.erase(answers.begin());
       return answer;
     };
-    EXPECT_TRUE(form.SampleLabels[4]->font().bold());
-    form.SampleLabels[4]->show();
-    QTest::mouseClick(form.SampleLabels[4], Qt::LeftButton);
-    form.pbxFClick(0);
-    EXPECT_EQ(form.SampleLabels[4]->font().pointSize(), TBeallitas::MaxLabelFontSize);
-    EXPECT_TRUE(form.SampleLabels[4]->font().italic());
-    EXPECT_EQ(form.SampleLabels[4]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(form.SampleBoxes[4]->LabelFont().Style.Bold);
+    form.SampleBoxes[4]->show();
+    QTest::mouseClick(form.SampleBoxes[4], Qt::LeftButton);
+    QTest::keyClick(form.SampleBoxes[0], Qt::Key_Space);  // the keyboard's click
+    EXPECT_EQ(form.SampleBoxes[4]->LabelFont().Size, TBeallitas::MaxLabelFontSize);
+    EXPECT_TRUE(form.SampleBoxes[4]->LabelFont().Style.Italic);
+    EXPECT_EQ(form.SampleBoxes[4]->LabelFont().Color, 0x00FF0000u);
     form.btnOK->click();
   });
   ASSERT_TRUE(Run());

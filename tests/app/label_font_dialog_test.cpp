@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontDialog>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/win/cp1250_qstring.h"
@@ -26,6 +28,25 @@ TEST(LabelFontDialog, OkUnchangedGivesThePresetFontBack) {
   EXPECT_EQ(chosen->Size, 12);
   EXPECT_EQ(chosen->Style, current.Style);
   EXPECT_EQ(chosen->Color, 0x000000FFu);
+}
+
+// Esc typed in the font lists cancels the whole dialog rather than emptying it.
+TEST(LabelFontDialog, EscInTheFontPageCancels) {
+  FontValue current;
+  current.Name = QStringToCp1250(QApplication::font().family());
+  bool leftOpen = false;
+  QTimer::singleShot(0, [] {
+    if (QWidget* dialog = QApplication::activeModalWidget())
+      if (auto* fonts = dialog->findChild<QFontDialog*>()) QTest::keyClick(fonts, Qt::Key_Escape);
+  });
+  QTimer::singleShot(500, [&leftOpen] {  // so that a fault ends the test instead of hanging it
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      leftOpen = true;
+      dialog->reject();
+    }
+  });
+  EXPECT_FALSE(ChooseLabelFontWithDialog(nullptr, current));
+  EXPECT_FALSE(leftOpen);
 }
 
 TEST(LabelFontDialog, QtFontKeepsTheSizeWithinTheSettingsRange) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QTabWidget>
 
 #include "app/beallitas_form.h"
 #include "platform/win/dialog_runner.h"
@@ -115,6 +116,51 @@ TEST(SettingsPreview, TransparentLabelsLeaveLaterSymbolsHollow) {
   EXPECT_EQ(Draw(s).GetPixel(70, 125), s.BackgroundColor);
   s.TransparentLabels = true;
   EXPECT_EQ(Draw(s).GetPixel(70, 125), s.RoadPen[3].Color);
+}
+
+// A sample box stands on the map's background colour: the class name in its label font at x 40
+// and the class's symbol centred on (20, half the height), its rings filled with the background.
+TEST(SettingsPreview, SampleBoxShowsTheClassAsOnTheMap) {
+  const FontValue font{"Arial", 10, {}, 0x0000FF00};
+  ImageCanvas city(TSampleBox::BoxWidth, TSampleBox::BoxHeight);
+  DrawSampleBox(city, 4, 0x00102030, font, "City");
+  EXPECT_EQ(city.GetPixel(0, 0), 0x00102030u);
+  EXPECT_EQ(city.GetPixel(14, 11), 0x0000FF00u);  // the outer ring, radius 6
+  EXPECT_EQ(city.GetPixel(15, 11), 0x00102030u);  // between the rings of radii 6 and 4
+  EXPECT_EQ(city.GetPixel(16, 11), 0x0000FF00u);  // radius 4
+  EXPECT_EQ(CountColour(city, {0, 0, 40, 22}, 0x0000FF00), CountColour(city, {7, 4, 33, 18}, 0x0000FF00));
+  EXPECT_GT(CountColour(city, {40, 0, 166, 22}, 0x0000FF00), 0);  // the name
+  ImageCanvas village(TSampleBox::BoxWidth, TSampleBox::BoxHeight);
+  DrawSampleBox(village, 0, 0x00102030, font, "");
+  EXPECT_EQ(village.GetPixel(18, 11), 0x0000FF00u);  // radius 2 only
+  EXPECT_EQ(village.GetPixel(16, 11), 0x00102030u);
+}
+
+// In the dialog the five sample boxes follow the background colour and their label fonts, and
+// carry the "Click" hint.
+TEST(SettingsPreview, DialogSampleBoxesOnTheBackgroundColour) {
+  TBeallitas live = Sample();
+  live.BackgroundColor = 0x00405060;
+  ScriptedDialogRunner runner;
+  ScriptedMessageService messages;
+  bool ran = false;
+  runner.Add([&](QDialog& d) {
+    auto& form = dynamic_cast<TBeallitasForm&>(d);
+    form.pgcLapok->setCurrentWidget(form.tabHelyseg);
+    constexpr std::array<int, 5> outerRadius = {2, 3, 4, 6, 6};  // by SettlementClass
+    for (size_t cls = 0; cls < form.SampleBoxes.size(); ++cls) {
+      TSampleBox* box = form.SampleBoxes[cls];
+      EXPECT_EQ(box->toolTip(), QStringLiteral("Click"));
+      const QImage picture = box->grab().toImage();
+      EXPECT_EQ(picture.pixelColor(3, 3), QColor(0x60, 0x50, 0x40));
+      EXPECT_EQ(picture.pixelColor(20 - outerRadius[cls], box->height() / 2), QColor(0, 0xFF, 0)) << cls;
+    }
+    form.SetBackgroundColor(0x00FFFF00);
+    EXPECT_EQ(form.SampleBoxes[2]->grab().toImage().pixelColor(3, 3), QColor(0, 0xFF, 0xFF));
+    ran = true;
+  });
+  RunSettingsDialog(runner, messages, live, BeallitasMode::Full, 1, ',', {});
+  EXPECT_TRUE(ran);
 }
 
 TEST(SettingsPreview, DialogRedrawsFromItsControls) {
