@@ -700,7 +700,7 @@ void TBeallitasForm::btnSaveClick() {
                          Utf8ToCp1250(file->Existing->string())))
     return;
   if (!ControlsToSettings()) {
-    messages_.ShowMessage(MessageKind::Warning, BadAveragesMessage(uiLanguage_));
+    ShowBadAverage();
     return;
   }
   Settings.FileName = file->Name;

@@ -693,7 +693,16 @@ TEST_F(BeallitasFormTest, SaveNamesTheFileAsTyped) {
   const std::vector<Case> cases = {
       {"mine", "mine.ini", "mine.ini", ""},
       {"ny\xC3\xA1ri.ini", "ny\xC3\xA1ri.ini", "ny\xE1ri.ini", ""},
-      {"\xC5\xA1" "a\xC4\xBE" "a", "\xC5\xA1" "a\xC4\xBE" "a.ini", "\x9A" "a\xBE" "a.ini", ""},  // šaľa
+      {"\xC5\xA1"
+       "a\xC4\xBE"
+       "a",
+       "\xC5\xA1"
+       "a\xC4\xBE"
+       "a.ini",
+       "\x9A"
+       "a\xBE"
+       "a.ini",
+       ""},  // šaľa
       {"ZOMA.CFG", nullptr, "zoma.ini", ProgramFileRefusedMessage(1, "ZOMA.CFG")},
       {"zoma.cfg", nullptr, "zoma.ini", ProgramFileRefusedMessage(1, "zoma.cfg")},
       {"zoma3", nullptr, "zoma.ini", ProgramFileRefusedMessage(1, "zoma3.ini")},
@@ -744,7 +753,8 @@ TEST_F(BeallitasFormTest, SaveAsksAboutTheFileItWillWrite) {
   EXPECT_TRUE(messages_.Messages[0].Confirmation);
   EXPECT_NE(messages_.Messages[0].Text.find(Utf8ToCp1250(existing.string())), std::string::npos);
   EXPECT_NE(Bytes(existing), "old");
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "sajat.ini") && !std::filesystem::equivalent(dir_ / "sajat.ini", existing));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "sajat.ini") &&
+               !std::filesystem::equivalent(dir_ / "sajat.ini", existing));
 }
 
 // Load of a bare name reads the settings file of that name with ".ini", as the open dialog's
