@@ -88,6 +88,9 @@ SEAT_AREA_CODES = {
 NAME_FIXES = {
     ("RO", "Bucharest"): "București",
     ("RO", "Valea Lungă Alba Romania"): "Valea Lungă",
+    # Written without the hyphen, as the official names are.
+    ("RO", "Târgu-Mureş"): "Târgu Mureş",
+    ("RO", "Miercurea-Ciuc"): "Miercurea Ciuc",
 }
 
 # Hungarian and German names of well-known places that the spelling rules cannot decide (the
@@ -410,14 +413,12 @@ SK|BC|Jelšava|Jolsva|
 SK|PV|Podolínec|Podolin|
 SK|TC|Nitrianske Pravno|Németpróna|
 SK|NI|Svodín|Szőgyén|
-SK|BL|Jarovce|Horvátjárfalu|
 SK|KI|Betliar|Betlér|
-SK|PV|Tatranská Lomnica|Tátralomnic|
-SK|PV|Starý Smokovec|Ótátrafüred|
 SK|ZI|Hybe|Hibbe|
 SK|PV|Vyšné Ružbachy|Felsőzúgó|
 SK|PV|Vrbov|Menhárd|
 SK|KI|Žehra|Zsegra|
+SK|PV|Vysoké Tatry|Magastátra|
 RO|CV|Poian|Kézdiszentkereszt|
 RO|HR|Bilbor|Bélbor|
 RO|HR|Atid|Etéd|
@@ -480,10 +481,263 @@ RO|CJ|Borşa|Kolozsborsa|
 RO|MS|Aluniş|Magyaró|
 RO|AR|Arad|Arad|
 RO|AG|Piteşti||
+RO|AR|Lipova|Lippa|Lippa
+RO|CV|Întorsura Buzăului|Bodzaforduló|
+SK|BC|Čierny Balog|Feketebalog|
+SK|KI|Čierna nad Tisou|Tiszacsernyő|
+SK|PV|Levoča|Lőcse|
+SK|NI|Topoľčany|Nagytapolcsány|
+RO|MM|Târgu Lăpuş|Magyarlápos|
+RO|MM|Seini|Szinérváralja|
+RO|CV|Vâlcele|Előpatak|
+RO|MS|Urisiu de Sus|Felsőoroszi|
+RO|HR|Tomești|Csíkszenttamás|
+RO|MS|Sângeorgiu de Pădure|Erdőszentgyörgy|
+RO|SJ|Rus|Oroszmező|
+RO|MS|Râciu|Mezőrücs|
+RO|HR|Racu|Csíkrákos|
+RO|HR|Ocna de Sus|Felsősófalva|
+RO|HR|Nicolești|Csíkszentmiklós|
+RO|HR|Mihăileni|Csíkszentmihály|
+RO|MS|Frunzeni|Mezőharasztos|
+RO|HR|Frumoasa|Szépvíz|
+RO|MS|Gurghiu|Görgényszentimre|
+RO|MS|Hodac|Görgényhodák|
+RO|AB|Rimetea|Torockó|Eisenburg
+RO|BC|Bacău|Bákó|
+RO|GL|Galaţi|Galac|
+RO|BC|Faraoani|Forrófalva|
+RO|BC|Cleja|Klézse|
+RO|BC|Pustiana|Pusztina|
+RO|BC|Luizi-Călugăra|Lujzikalagor|
+RO|BC|Gioseni|Gyoszény|
+RO|NT|Săbăoani|Szabófalva|
+RO|BC|Arini|Magyarfalu|
+RO|BC|Răcăciuni|Rekecsin|
+RO|BC|Fundu Răcăciuni|Külsőrekecsin|
+RO|BC|Frumoasa|Frumósza|
+RO|BC|Onești|Onyest|
+RO|BC|Comăneşti|Kománfalva|
+RO|BC|Dărmăneşti|Dormánfalva|
+RO|BC|Târgu Ocna|Aknavásár|
+RO|BC|Târgu Trotuş|Tatros|
+RO|BC|Sascut|Szászkút|
+RO|BC|Agăş|Ágas|
+RO|VN|Adjud|Egyedhalma|
+RO|NT|Roman|Románvásár|
+RO|NT|Târgu Neamţ|Németvásár|
+RO|BT|Botoşani|Botosány|
+RO|SV|Vatra Dornei|Dornavátra|
+RO|CT|Constanţa|Konstanca|
+RO|TL|Tulcea|Tulcsa|
+RO|VS|Huşi|Huszváros|
 """
 EXONYMS = {
     (country, county, native): (hu, de or None)
     for country, county, native, hu, de in (line.split("|") for line in EXONYMS_TEXT.strip().splitlines())
+}
+
+# The German names of the towns and villages of the Saxon seats and districts (Burzenland,
+# Nösnerland, Unterwald, the Kokel and Harbach valleys) and of the Swabian settlements of the
+# Banat and Sathmar, with those of the other towns of Transylvania that are well established,
+# where the gazetteer lacks them or has them wrong: public facts, keyed by country, county and
+# the native name as written to settlements.tsv.
+GERMAN_TEXT = """
+RO|BV|Codlea|Zeiden
+RO|BV|Rupea|Reps
+RO|BV|Prejmer|Tartlau
+RO|BV|Viscri|Deutsch-Weißkirch
+RO|BV|Ungra|Galt
+RO|BV|Ticuşu Vechi|Deutsch-Tekes
+RO|BV|Şoarş|Scharosch
+RO|BV|Sânpetru|Petersberg
+RO|BV|Şercaia|Schirkanyen
+RO|BV|Rotbav|Rotbach
+RO|BV|Măieruş|Nußbach
+RO|BV|Jibert|Seiburg
+RO|BV|Homorod|Hamruden
+RO|BV|Hoghiz|Warmwasser
+RO|BV|Hălmeag|Halmagen
+RO|BV|Drăușeni|Draas
+RO|BV|Dacia|Stein
+RO|BV|Crizbav|Krebsbach
+RO|BV|Criț|Deutsch-Kreuz
+RO|BV|Cincșor|Kleinschenk
+RO|BV|Apaţa|Geist
+RO|BV|Fișer|Schweischer
+RO|BV|Jimbor|Sommerburg
+RO|BV|Mercheașa|Streitfort
+RO|SB|Cisnădie|Heltau
+RO|SB|Agnita|Agnetheln
+RO|SB|Biertan|Birthälm
+RO|SB|Veștem|Westen
+RO|SB|Velț|Wölz
+RO|SB|Valea Viilor|Wurmloch
+RO|SB|Valchid|Waldhütten
+RO|SB|Târnava|Großprobstdorf
+RO|SB|Tălmăcel|Kleintalmesch
+RO|SB|Şura Mică|Kleinscheuern
+RO|SB|Soroștin|Schorsten
+RO|SB|Șmig|Schmiegen
+RO|SB|Şeica Mică|Kleinschelken
+RO|SB|Sălişte|Großdorf
+RO|SB|Săcel|Schwarzwasser
+RO|SB|Săcădate|Sakadat
+RO|SB|Ruja|Roseln
+RO|SB|Richiș|Reichesdorf
+RO|SB|Retiș|Retersdorf
+RO|SB|Poplaca|Gunzenau
+RO|SB|Păucea|Puschendorf
+RO|SB|Nou|Neudorf
+RO|SB|Nocrich|Leschkirch
+RO|SB|Nemșa|Nimesch
+RO|SB|Micăsasa|Feigendorf
+RO|SB|Merghindeal|Mergeln
+RO|SB|Mălâncrav|Malmkrog
+RO|SB|Ludoş|Logdes
+RO|SB|Loamneş|Ladmesch
+RO|SB|Ighișu Nou|Eibesdorf
+RO|SB|Iacobeni|Jakobsdorf
+RO|SB|Hosman|Holzmengen
+RO|SB|Hoghilag|Halvelagen
+RO|SB|Hașag|Haschagen
+RO|SB|Hamba|Hahnbach
+RO|SB|Daia|Thalheim
+RO|SB|Curciu|Kirtsch
+RO|SB|Coveș|Käbesch
+RO|SB|Cârţa|Kerz
+RO|SB|Chirpăr|Kirchberg
+RO|SB|Cașolț|Kastenholz
+RO|SB|Buzd|Bußd
+RO|SB|Bruiu|Braller
+RO|SB|Bazna|Baaßen
+RO|SB|Axente Sever|Frauendorf
+RO|SB|Apoldu de Jos|Kleinpold
+RO|SB|Alțâna|Alzen
+RO|SB|Alma|Almen
+RO|SB|Agârbiciu|Arbegen
+RO|SB|Armeni|Mardisch
+RO|MS|Târgu Mureş|Neumarkt am Mieresch
+RO|MS|Saschiz|Keisd
+RO|MS|Apold|Trappold
+RO|MS|Vânători|Teufelsdorf
+RO|MS|Șaeș|Schaas
+RO|MS|Criș|Kreisch
+RO|MS|Băgaciu|Bogeschdorf
+RO|MS|Țigmandru|Zuckmantel
+RO|MS|Seleuș|Großalisch
+RO|MS|Senereuș|Zendersch
+RO|MS|Dedrad|Deutsch-Zepling
+RO|MS|Petelea|Birk
+RO|MS|Ideciu de Jos|Niedereidisch
+RO|MS|Logig|Ludwigsdorf
+RO|MS|Bahnea|Bachnen
+RO|MS|Nadeş|Nadesch
+RO|MS|Zagăr|Rode
+RO|MS|Archita|Arkeden
+RO|BN|Sângeorzu Nou|Sankt Georgen
+RO|BN|Jelna|Senndorf
+RO|BN|Dumitrița|Waltersdorf
+RO|BN|Unirea|Wallendorf
+RO|BN|Livezile|Jaad
+RO|BN|Ghinda|Windau
+RO|BN|Sigmir|Schönbirk
+RO|BN|Viișoara|Heidendorf
+RO|BN|Sărata|Salz
+RO|BN|Orheiu Bistriței|Burghalle
+RO|BN|Petriș|Petersdorf
+RO|BN|Dorolea|Kleinbistritz
+RO|BN|Budacu de Jos|Deutsch-Budak
+RO|BN|Tărpiu|Treppen
+RO|BN|Dipșa|Dürrbach
+RO|BN|Posmuș|Paßbusch
+RO|BN|Şieu|Groß-Schogen
+RO|BN|Monor|Minarken
+RO|BN|Crainimăt|Baierdorf
+RO|BN|Chiraleș|Kyrieleis
+RO|BN|Arcalia|Kallesdorf
+RO|BN|Năsăud|Nassod
+RO|AB|Abrud|Großschlatten
+RO|AB|Cugir|Kudschir
+RO|AB|Ocna Mureş|Miereschhall
+RO|AB|Şpring|Spring
+RO|AB|Gârbova|Urwegen
+RO|AB|Câlnic|Kelling
+RO|AB|Cut|Kokt
+RO|AB|Lancrăm|Langendorf
+RO|AB|Răhău|Reichau
+RO|AB|Cunța|Zekeschdorf
+RO|AB|Ighiu|Krapundorf
+RO|AB|Cricău|Krakau
+RO|AB|Henig|Henningsdorf
+RO|AB|Berghin|Blutroth
+RO|AB|Roşia de Secaş|Rothkirch
+RO|AB|Jidvei|Seiden
+RO|AB|Cenade|Scholten
+RO|AB|Bălcaciu|Bulkesch
+RO|AB|Tătârlaua|Taterloch
+RO|AB|Căpâlna de Jos|Gergeschdorf
+RO|AB|Roșia Montană|Goldbach
+RO|AB|Drașov|Troschen
+RO|AB|Vingard|Weingartskirchen
+RO|TM|Jimbolia|Hatzfeld
+RO|TM|Deta|Detta
+RO|TM|Ciacova|Tschakowa
+RO|TM|Gătaia|Gataja
+RO|TM|Făget|Fatschet
+RO|TM|Lovrin|Lowrin
+RO|TM|Dudeștii Noi|Neubeschenowa
+RO|TM|Dudeştii Vechi|Altbeschenowa
+RO|TM|Comloşu Mare|Großkomlosch
+RO|TM|Grabăț|Grabatz
+RO|TM|Tomnatic|Triebswetter
+RO|TM|Moşniţa Nouă|Neumoschnitza
+RO|TM|Chișoda|Kischoda
+RO|TM|Sânpetru Mare|Großsanktpeter
+RO|TM|Bacova|Bakowa
+RO|TM|Pişchia|Bruckenau
+RO|TM|Iecea Mare|Großjetscha
+RO|TM|Iecea Mică|Kleinjetscha
+RO|TM|Carani|Mercydorf
+RO|TM|Beregsău Mare|Großberegsau
+RO|TM|Parța|Paratz
+RO|TM|Niţchidorf|Nitzkydorf
+RO|TM|Voiteg|Wojteg
+RO|AR|Semlac|Semlak
+RO|AR|Vladimirescu|Glogowatz
+RO|AR|Zăbrani|Guttenbrunn
+RO|AR|Frumușeni|Schöndorf
+RO|AR|Pecica|Petschka
+RO|AR|Curtici|Kurtitsch
+RO|AR|Sânpetru German|Deutschsanktpeter
+RO|CS|Reşiţa|Reschitz
+RO|CS|Oraviţa|Orawitz
+RO|CS|Bocşa|Bokschan
+RO|CS|Moldova Nouă|Neumoldowa
+RO|CS|Băile Herculane|Herkulesbad
+RO|CS|Văliug|Franzdorf
+RO|HD|Hunedoara|Eisenmarkt
+RO|HD|Petroşani|Petroschen
+RO|CJ|Gherla|Neuschloss
+RO|CJ|Dej|Desch
+RO|CJ|Câmpia Turzii|Jerischmarkt
+RO|CJ|Huedin|Heynod
+RO|SJ|Zalău|Zillenmarkt
+RO|HR|Miercurea Ciuc|Szeklerburg
+RO|HR|Gheorgheni|Niklasmarkt
+RO|CV|Sfântu Gheorghe|Sankt Georgen
+RO|CV|Târgu Secuiesc|Szekler Neumarkt
+RO|MM|Baia Sprie|Mittelstadt
+RO|SM|Carei|Großkarol
+RO|SM|Urziceni|Schinal
+RO|SM|Căpleni|Kaplau
+RO|SM|Foieni|Fienen
+RO|SM|Beltiug|Bildegg
+RO|SM|Tăşnad|Trestenburg
+"""
+GERMAN = {
+    (country, county, native): de
+    for country, county, native, de in (line.split("|") for line in GERMAN_TEXT.strip().splitlines())
 }
 
 NAME_TABLE = {
@@ -563,6 +817,14 @@ ROW_FIXES = {
     ("SK", "NI", "Vágfüzes"): {"name": "Vrbová nad Váhom", "hu": "Vágfüzes"},
     # A farmstead of the name (Dvor Komárno) 40 km from the town, marked as an administrative seat.
     ("SK", "NI", "Komárno", "PPLA2"): None,
+    # Districts of towns that the gazetteer gives as places of their own: parts of Bratislava,
+    # Košice and Poprad, and the resorts of Vysoké Tatry.
+    ("SK", "BL", "Jarovce"): None,
+    ("SK", "BL", "Devínska Nová Ves"): None,
+    ("SK", "KI", "Kavečany"): None,
+    ("SK", "PV", "Spisska Sobota"): None,
+    ("SK", "PV", "Starý Smokovec"): None,
+    ("SK", "PV", "Tatranská Lomnica"): None,
 }
 
 # The letters of each country's native alphabet; a gazetteer name with another letter (Şeíca
@@ -778,6 +1040,7 @@ def read_settlements(cities_path):
             table_hu, table_de = NAME_TABLE.get(key, EXONYMS.get((cc, iso, native), (None, None)))
             hu = fix.get("hu", hu) if table_hu is None else table_hu
             de = de if table_de is None else table_de
+            de = GERMAN.get((cc, iso, native), de)
             commune = c[11] if cc == "RO" else ""
             feature = fix.get("feature", c[7])
             population = fix.get("population", int(c[14] or 0))
