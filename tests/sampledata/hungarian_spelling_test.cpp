@@ -48,14 +48,14 @@ std::u32string Plain(std::u32string lower) {
 
 // Name parts that begin a word, end one, or follow "szent", as Hungarian writes them.
 const std::vector<std::u32string> Beginnings = {
-    U"felső", U"alsó",  U"közép",   U"mező",    U"erdő",  U"elő",   U"csík",    U"gyergyó", U"kézdi",
-    U"székely", U"szász", U"oláh",  U"német",   U"új",    U"görgény", U"nyárád", U"küküllő", U"homoród",
-    U"kászon",  U"szilágy", U"szatmár", U"gyimes", U"szepes", U"garam", U"ipoly", U"vág",   U"sóvár"};
+    U"felső",   U"alsó",    U"közép",   U"mező",   U"erdő",   U"elő",     U"csík",   U"gyergyó", U"kézdi",
+    U"székely", U"szász",   U"oláh",    U"német",  U"új",     U"görgény", U"nyárád", U"küküllő", U"homoród",
+    U"kászon",  U"szilágy", U"szatmár", U"gyimes", U"szepes", U"garam",   U"ipoly",  U"vág",     U"sóvár"};
 const std::vector<std::u32string> Endings = {U"újfalu", U"víz",     U"vár",   U"váralja", U"háza",
                                              U"bánya",  U"mező",    U"erdő",  U"fürdő",   U"keresztúr",
                                              U"völgy",  U"újváros", U"vásár", U"rév"};
-const std::vector<std::u32string> Saints = {U"györgy", U"márton", U"miklós", U"mihály", U"király",  U"lászló",
-                                            U"péter",  U"iván",   U"istván", U"tamás",  U"jános",   U"pál",
+const std::vector<std::u32string> Saints = {U"györgy", U"márton",  U"miklós", U"mihály", U"király",  U"lászló",
+                                            U"péter",  U"iván",    U"istván", U"tamás",  U"jános",   U"pál",
                                             U"lélek",  U"kereszt", U"andrás", U"anna",   U"domokos", U"egyház"};
 
 // What breaks the rules in one Hungarian name, empty when nothing does.
@@ -82,13 +82,13 @@ std::string SpellingFault(std::string_view utf8) {
 }
 
 TEST(HungarianSpelling, TheRulesCatchTheGazetteersSpellings) {
-  for (const char* wrong : {"Erdöszentgyörgy", "Mezöharasztos", "Felsösofalva", "Felsöoroszi", "Mezörücs", "Elöpatak",
-                            "Szépviz", "Csikszentmiklós", "Csíkszentmihaly", "Szinervaraljá", "Gőrgeny",
-                            "Oroszinezö", "Ujfalu", "Tiszacsernyö"})
+  for (const char* wrong :
+       {"Erdöszentgyörgy", "Mezöharasztos", "Felsösofalva", "Felsöoroszi", "Mezörücs", "Elöpatak", "Szépviz",
+        "Csikszentmiklós", "Csíkszentmihaly", "Szinervaraljá", "Gőrgeny", "Oroszinezö", "Ujfalu", "Tiszacsernyö"})
     EXPECT_FALSE(SpellingFault(wrong).empty()) << wrong;
-  for (const char* right : {"Erdőszentgyörgy", "Csíkszereda", "Szinérváralja", "Kökös", "Bögöz", "Görgényszentimre",
-                            "Barcánfalva", "Tiszacsernyő", "Kolozsvár", "Székelyudvarhely", "Nagyszentmiklós",
-                            "Kézdivásárhely", "Lőcse"})
+  for (const char* right :
+       {"Erdőszentgyörgy", "Csíkszereda", "Szinérváralja", "Kökös", "Bögöz", "Görgényszentimre", "Barcánfalva",
+        "Tiszacsernyő", "Kolozsvár", "Székelyudvarhely", "Nagyszentmiklós", "Kézdivásárhely", "Lőcse"})
     EXPECT_EQ(SpellingFault(right), "") << right;
 }
 

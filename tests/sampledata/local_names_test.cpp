@@ -129,9 +129,9 @@ TEST(LocalNames, NoDistrictOrDuplicateEntryStandsForATown) {
   std::set<std::string> natives;
   for (int region = 1; region <= RegionCount; ++region)
     for (const auto& [native, names] : NamesOfRegion(region)) natives.insert(DosToWinText(native));
-  for (const char* absent : {"Budapest XVII. kerület", "Reghin-Sat", "Parádsasvár", "Jarovce", "Devínska Nová Ves",
-                             "Kavečany", "Spisska Sobota", "Starý Smokovec", "Tatranská Lomnica", "Târgu-Mureş",
-                             "Miercurea-Ciuc"})
+  for (const char* absent :
+       {"Budapest XVII. kerület", "Reghin-Sat", "Parádsasvár", "Jarovce", "Devínska Nová Ves", "Kavečany",
+        "Spisska Sobota", "Starý Smokovec", "Tatranská Lomnica", "Târgu-Mureş", "Miercurea-Ciuc"})
     EXPECT_FALSE(natives.count(DosToWinText(Utf8ToDataCharset(absent)))) << absent;
   for (const char* present : {"Reghin", "Vysoké Tatry", "Poprad", "Târgu Mureş", "Miercurea Ciuc"})
     EXPECT_TRUE(natives.count(DosToWinText(Utf8ToDataCharset(present)))) << present;
