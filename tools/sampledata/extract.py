@@ -20,7 +20,8 @@ unaccented twin). In Transylvania an accented twin of the Romanian name (Déva f
 Hungarian name. A place gets no such name when that is not certain; one name is better than a
 wrong one. Where the rules cannot decide, or the gazetteer is wrong, the tables NAME_TABLE and
 ROW_FIXES below set the names and fields by hand, as public facts; EXONYMS gives the Hungarian
-names of the towns and larger villages that the gazetteer has without them. Native names with a letter
+names of the towns and larger villages that the gazetteer has without them, GERMAN the German
+names of the towns and villages of the Saxon and Swabian settlement areas. Native names with a letter
 their alphabet lacks (Şeíca Mare) take the gazetteer's other spelling or the base letter.
 """
 
