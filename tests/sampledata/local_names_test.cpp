@@ -71,6 +71,7 @@ TEST(LocalNames, WellKnownTownsHaveTheirHungarianAndGermanNames) {
       {1, "Biertan", "Berethalom", "Birthälm"},
       {1, "Hunedoara", "Vajdahunyad", "Eisenmarkt"},
       {1, "Viscri", "Szászfehéregyháza", "Deutsch-Weißkirch"},
+      {1, "Buneşti", "Szászbuda", "Bodendorf"},
       {1, "Lipova", "Lippa", "Lippa"},
       {6, "Komárno", "Révkomárom", ""},
       {6, "Štúrovo", "Párkány", ""},

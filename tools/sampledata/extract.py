@@ -532,6 +532,150 @@ RO|SV|Vatra Dornei|Dornavátra|
 RO|CT|Constanţa|Konstanca|
 RO|TL|Tulcea|Tulcsa|
 RO|VS|Huşi|Huszváros|
+RO|HD|Zam|Zám|
+RO|MS|Zagăr|Zágor|
+RO|SB|Vurpăr|Vurpód|
+RO|TM|Voiteg|Vejte|
+RO|AB|Vingard|Vingárd|
+RO|BN|Viișoara|Csatószeg|
+RO|SB|Veștem|Vesztény|
+RO|SB|Velț|Bölc|
+RO|CS|Văliug|Ferencfalva|
+RO|SB|Valchid|Váldhíd|
+RO|SM|Urziceni|Csanálos|
+RO|BN|Unirea|Aszúbeszterce|
+RO|BV|Ungra|Ugra|
+RO|MS|Uila|Vajola|
+RO|TM|Tormac|Végszentmihály|
+RO|SB|Târnava|Nagyekemező|
+RO|MS|Țigmandru|Cikmántor|
+RO|BV|Ticuşu Vechi|Szásztyúkos|
+RO|AB|Tătârlaua|Tatárlaka|
+RO|BN|Tărpiu|Szásztörpény|
+RO|SB|Tălmăcel|Kistalmács|
+RO|SB|Şura Mică|Kiscsűr|
+RO|TM|Stamora Germană|Németsztamora|
+RO|AB|Şpring|Spring|
+RO|SB|Soroștin|Sorostély|
+RO|BV|Şoarş|Sáros|
+RO|SB|Șmig|Somogyom|
+RO|BN|Sigmir|Szeretfalva|
+RO|BV|Şercaia|Sárkány|
+RO|MS|Senereuș|Szénaverős|
+RO|MS|Seleuș|Nagyszőlős|
+RO|SB|Şeica Mică|Kisselyk|
+RO|BN|Sărata|Sófalva|
+RO|SB|Săcel|Szecsel|
+RO|SB|Săcădate|Oltszakadát|
+RO|SB|Ruși|Rüsz|
+RO|SB|Ruja|Rozsonda|
+RO|BV|Rotbav|Veresmart|
+RO|AB|Roşia de Secaş|Székásveresegyháza|
+RO|SB|Richiș|Riomfalva|
+RO|SB|Retiș|Réten|
+RO|AB|Răhău|Rehó|
+RO|SB|Poplaca|Popláka|
+RO|TM|Pişchia|Hidasliget|
+RO|BN|Petriș|Petres|
+RO|SM|Petreşti|Mezőpetri|
+RO|MS|Petelea|Petele|
+RO|SB|Păucea|Pócstelke|
+RO|SB|Păuca|Pókafalva|
+RO|TM|Parța|Parác|
+RO|AB|Pănade|Panád|
+RO|BN|Orheiu Bistriței|Óvárhely|
+RO|SB|Nocrich|Újegyház|
+RO|TM|Niţchidorf|Nickyfalva|
+RO|SB|Nemșa|Nemes|
+RO|MS|Nadeş|Szásznádas|
+RO|BN|Monor|Monor|
+RO|SB|Mohu|Moha|
+RO|SB|Mihăileni|Sálfalva|
+RO|SB|Micăsasa|Mikeszásza|
+RO|SB|Merghindeal|Morgonda|
+RO|BV|Mercheașa|Mirkvásár|
+RO|SB|Mălâncrav|Almakerék|
+RO|BV|Măieruş|Szászmagyarós|
+RO|SB|Ludoş|Ludas|
+RO|TM|Lovrin|Lovrin|
+RO|MS|Logig|Szászludvég|
+RO|SB|Loamneş|Ladamos|
+RO|BN|Livezile|Jád|
+RO|AB|Lancrăm|Lámkerék|
+RO|AB|Jidvei|Zsidve|
+RO|BV|Jibert|Zsiberk|
+RO|BN|Jelna|Kiszsolna|
+RO|SB|Ighișu Nou|Szászivánfalva|
+RO|SB|Iacobeni|Jakabfalva|
+RO|SB|Hosman|Holcmány|
+RO|BV|Homorod|Homoród|
+RO|SB|Hoghilag|Holdvilág|
+RO|AB|Henig|Henningfalva|
+RO|SB|Hașag|Hásság|
+RO|SB|Hamba|Kakasfalva|
+RO|BV|Hălmeag|Halmágy|
+RO|BV|Grânari|Nagymoha|
+RO|TM|Grabăț|Grabác|
+RO|AB|Gârbova|Szászorbó|
+RO|AB|Ghirbom|Oláhgorbó|
+RO|BN|Ghinda|Vinda|
+RO|BV|Fișer|Sövénység|
+RO|BN|Dumitrița|Kisdemeter|
+RO|TM|Dumbrăviţa|Újszentes|
+RO|TM|Dudeștii Noi|Újbesenyő|
+RO|BV|Drăușeni|Homoróddaróc|
+RO|AB|Drașov|Drassó|
+RO|AB|Doştat|Hosszútelke|
+RO|BN|Dorolea|Kisbeszterce|
+RO|CS|Dognecea|Dognácska|
+RO|BN|Dipșa|Dipse|
+RO|MS|Dedrad|Dedrád|
+RO|SB|Dealu Frumos|Lesses|
+RO|SB|Daia|Szászdálya|
+RO|BV|Dacia|Szászgarát|
+RO|AB|Cut|Kútfalva|
+RO|SB|Curciu|Kőrös|
+RO|AB|Cunța|Konca|
+RO|BV|Crizbav|Krizba|
+RO|BV|Criț|Szászkeresztúr|
+RO|MS|Criș|Keresd|
+RO|AB|Cricău|Boroskrakkó|
+RO|SB|Coveș|Ágotakövesd|
+RO|SM|Ciumești|Csomaköz|
+RO|SB|Cârţa|Kerc|
+RO|BV|Cincu|Nagysink|
+RO|AB|Câlnic|Kelnek|
+RO|SB|Chirpăr|Kürpöd|
+RO|BN|Chiraleș|Kerlés|
+RO|AB|Cenade|Szászcsanád|
+RO|BV|Caţa|Kaca|
+RO|SB|Cașolț|Hermány|
+RO|AB|Căpâlna de Jos|Alsókápolna|
+RO|BV|Buneşti|Szászbuda|
+RO|TM|Bulgăruș|Bogáros|
+RO|SB|Buia|Bólya|
+RO|BN|Budacu de Jos|Szászbudak|
+RO|SB|Bruiu|Brulya|
+RO|SB|Bradu|Fenyőfalva|
+RO|SB|Brădeni|Hégen|
+RO|SB|Boian|Alsóbajom|
+RO|SB|Boarta|Mihályfalva|
+RO|AB|Bălcaciu|Bolkács|
+RO|SB|Blăjel|Balázstelke|
+RO|AB|Berghin|Berve|
+RO|TM|Beregsău Mare|Nagyberekszó|
+RO|MS|Băgaciu|Szászbogács|
+RO|SB|Armeni|Szászörményes|
+RO|BN|Ardan|Ardány|
+RO|MS|Archita|Erked|
+RO|BN|Arcalia|Árokalja|
+RO|SB|Apoldu de Jos|Kisapold|
+RO|MS|Apold|Apold|
+RO|BV|Apaţa|Apáca|
+RO|SB|Alțâna|Alcina|
+RO|SB|Alma|Küküllőalmás|
+RO|SB|Agârbiciu|Egerbegy|
+RO|AR|Frumușeni|Szépfalu|
 """
 EXONYMS = {
     (country, county, native): (hu, de or None)
@@ -735,6 +879,29 @@ RO|SM|Căpleni|Kaplau
 RO|SM|Foieni|Fienen
 RO|SM|Beltiug|Bildegg
 RO|SM|Tăşnad|Trestenburg
+RO|BV|Buneşti|Bodendorf
+RO|SB|Brădeni|Henndorf
+RO|AB|Cetatea de Baltă|Kokelburg
+RO|SB|Boian|Bonnesdorf
+RO|SB|Bradu|Gierelsau
+RO|SB|Buia|Bell
+RO|SB|Blăjel|Kleinblasendorf
+RO|SB|Boarta|Michelsdorf
+RO|SB|Mohu|Moichen
+RO|SB|Ruși|Reußen
+RO|SB|Rusciori|Reußdörfchen
+RO|SB|Păuca|Törnen
+RO|MS|Uila|Weilau
+RO|MS|Șoard|Scharpendorf
+RO|BN|Ardan|Arden
+RO|AB|Ghirbom|Birnbaum
+RO|AB|Pănade|Panagen
+RO|AB|Doştat|Thorstadt
+RO|TM|Stamora Germană|Deutsch-Stamora
+RO|CS|Dognecea|Dognatschka
+RO|SM|Petreşti|Petrifeld
+RO|SM|Ciumești|Schamagosch
+RO|SM|Ardud|Erdeed
 """
 GERMAN = {
     (country, county, native): de
