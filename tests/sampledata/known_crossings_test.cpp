@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
 
 #include "tests/sampledata/written_set.h"
 #include "tools/sampledata/danube.h"
+#include "tools/sampledata/gazetteer.h"
 #include "tools/sampledata/projection.h"
 #include "tools/sampledata/sample_regions.h"
 
@@ -93,6 +95,27 @@ TEST(KnownCrossings, TheDanubeCoursePartsItsBanks) {
         DanubeMeetings(ProjectToMap(p.latitudeA, p.longitudeA), ProjectToMap(p.latitudeB, p.longitudeB)).size() % 2,
         p.across ? 1u : 0u)
         << p.name;
+}
+
+// Every place of the extract near the river lies on the bank of its county (Pest county and
+// Budapest lie on both; so does Bratislava, whose Rusovce is across the river).
+TEST(KnownCrossings, PlacesNearTheDanubeLieOnTheirCountysBank) {
+  const std::map<std::string, DanubeBank> banks = {
+      {"SK", DanubeBank::Left},     {"HU GS", DanubeBank::Right}, {"HU KE", DanubeBank::Right},
+      {"HU FE", DanubeBank::Right}, {"HU TO", DanubeBank::Right}, {"HU BA", DanubeBank::Right},
+      {"HU BK", DanubeBank::Left},  {"RO CL", DanubeBank::Left},  {"RO IL", DanubeBank::Left},
+      {"RO BR", DanubeBank::Left},  {"RO GL", DanubeBank::Left},  {"RO CT", DanubeBank::Right},
+      {"RO TL", DanubeBank::Right}};
+  size_t checked = 0;
+  for (const GazetteerPlace& p : ReadGazetteerPlaces(std::filesystem::path(ZOMA_GAZETTEER_DIR) / "settlements.tsv")) {
+    auto it = banks.find(p.Country == "SK" ? p.Country : p.Country + " " + p.County);
+    if (it == banks.end() || p.Name == "Rusovce") continue;
+    const DanubeBank bank = BankOf(ProjectToMap(p.Latitude, p.Longitude), 60);
+    if (bank == DanubeBank::Away) continue;
+    ++checked;
+    EXPECT_EQ(bank, it->second) << p.Country << " " << p.County << " " << p.Name;
+  }
+  EXPECT_GE(checked, 80u);
 }
 
 TEST(KnownCrossings, NoRoadCrossesTheDanubeOffItsBridgesAndFerries) {

@@ -199,10 +199,11 @@ const std::vector<std::vector<GeoPoint>> Stretches = {
         {45.395, 28.035},
         {45.420, 28.050},
         {45.425, 28.100},
-        {45.400, 28.170},
-        {45.350, 28.260},
-        {45.300, 28.360},
-        {45.280, 28.460},
+        {45.425, 28.170},
+        {45.420, 28.250},
+        {45.390, 28.320},
+        {45.330, 28.390},
+        {45.285, 28.450},
         {45.255, 28.580},
         {45.225, 28.700},
     },
@@ -243,4 +244,20 @@ std::vector<MapPosition> DanubeMeetings(MapPosition a, MapPosition b) {
   std::vector<MapPosition> out;
   for (double t : shares) out.push_back(Lerp(a, b, t));
   return out;
+}
+
+DanubeBank BankOf(MapPosition p, double within) {
+  double nearest = within;
+  DanubeBank bank = DanubeBank::Away;
+  for (const auto& line : Course())
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+      const double d = DistanceToSegment(p, line[i], line[i + 1]);
+      if (d > nearest) continue;
+      nearest = d;
+      // Y grows south: a positive cross product is to the left of the downstream direction.
+      const double cross =
+          (line[i + 1].X - line[i].X) * (p.Y - line[i].Y) - (line[i + 1].Y - line[i].Y) * (p.X - line[i].X);
+      bank = cross < 0 ? DanubeBank::Left : DanubeBank::Right;
+    }
+  return bank;
 }

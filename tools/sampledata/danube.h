@@ -11,3 +11,8 @@
 
 // Where the straight segment from a to b meets the Danube, from a towards b.
 std::vector<MapPosition> DanubeMeetings(MapPosition a, MapPosition b);
+
+enum class DanubeBank { Away, Left, Right };  // Left and Right as seen downstream
+
+// The bank that p lies on, or Away when it is farther than `within` from the river.
+DanubeBank BankOf(MapPosition p, double within);
