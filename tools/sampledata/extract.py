@@ -848,6 +848,10 @@ RO|TM|Beregsău Mare|Großberegsau
 RO|TM|Parța|Paratz
 RO|TM|Niţchidorf|Nitzkydorf
 RO|TM|Voiteg|Wojteg
+RO|TM|Jamu Mare|Großscham
+RO|TM|Comloșu Mic|Kleinkomlosch
+RO|TM|Ghiroda|Giroda
+RO|TM|Chevereşu Mare|Großkeweresch
 RO|AR|Semlac|Semlak
 RO|AR|Vladimirescu|Glogowatz
 RO|AR|Zăbrani|Guttenbrunn
