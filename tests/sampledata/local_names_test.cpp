@@ -39,9 +39,9 @@ TEST(LocalNames, WellKnownTownsHaveTheirHungarianAndGermanNames) {
       {1, "Cluj-Napoca", "Kolozsvár", "Klausenburg"},
       {1, "Braşov", "Brassó", "Kronstadt"},
       {1, "Timişoara", "Temesvár", "Temeswar"},
-      {1, "Sfântu Gheorghe", "Sepsiszentgyörgy", ""},
+      {1, "Sfântu Gheorghe", "Sepsiszentgyörgy", "Sankt Georgen"},
       {1, "Turda", "Torda", "Thorenburg"},
-      {1, "Dej", "Dés", ""},
+      {1, "Dej", "Dés", "Desch"},
       {1, "Deva", "Déva", "Diemrich"},
       {1, "Mediaş", "Medgyes", "Mediasch"},
       {1, "Sebeş", "Szászsebes", "Mühlbach"},
@@ -54,10 +54,25 @@ TEST(LocalNames, WellKnownTownsHaveTheirHungarianAndGermanNames) {
       {1, "Arad", "Arad", ""},
       {1, "Orăştie", "Szászváros", "Broos"},
       {1, "Râşnov", "Barcarozsnyó", "Rosenau"},
-      {1, "Huedin", "Bánffyhunyad", ""},
+      {1, "Huedin", "Bánffyhunyad", "Heynod"},
       {1, "Sovata", "Szováta", ""},
       {1, "Baraolt", "Barót", ""},
       {1, "Sânnicolau Mare", "Nagyszentmiklós", "Großsanktnikolaus"},
+      // Towns and villages of the Saxon seats and the Banat.
+      {1, "Codlea", "Feketehalom", "Zeiden"},
+      {1, "Rupea", "Kőhalom", "Reps"},
+      {1, "Cisnădie", "Nagydisznód", "Heltau"},
+      {1, "Agnita", "Szentágota", "Agnetheln"},
+      {1, "Reşiţa", "Resicabánya", "Reschitz"},
+      {1, "Jimbolia", "Zsombolya", "Hatzfeld"},
+      {1, "Târgu Mureş", "Marosvásárhely", "Neumarkt am Mieresch"},
+      {1, "Miercurea Ciuc", "Csíkszereda", "Szeklerburg"},
+      {1, "Prejmer", "Prázsmár", "Tartlau"},
+      {1, "Biertan", "Berethalom", "Birthälm"},
+      {1, "Hunedoara", "Vajdahunyad", "Eisenmarkt"},
+      {1, "Viscri", "Szászfehéregyháza", "Deutsch-Weißkirch"},
+      {1, "Buneşti", "Szászbuda", "Bodendorf"},
+      {1, "Lipova", "Lippa", "Lippa"},
       {6, "Komárno", "Révkomárom", ""},
       {6, "Štúrovo", "Párkány", ""},
       {6, "Košice", "Kassa", ""},
@@ -115,9 +130,12 @@ TEST(LocalNames, NoDistrictOrDuplicateEntryStandsForATown) {
   std::set<std::string> natives;
   for (int region = 1; region <= RegionCount; ++region)
     for (const auto& [native, names] : NamesOfRegion(region)) natives.insert(DosToWinText(native));
-  for (const char* absent : {"Budapest XVII. kerület", "Reghin-Sat", "Parádsasvár"})
+  for (const char* absent :
+       {"Budapest XVII. kerület", "Reghin-Sat", "Parádsasvár", "Jarovce", "Devínska Nová Ves", "Kavečany",
+        "Spisska Sobota", "Starý Smokovec", "Tatranská Lomnica", "Târgu-Mureş", "Miercurea-Ciuc"})
     EXPECT_FALSE(natives.count(DosToWinText(Utf8ToDataCharset(absent)))) << absent;
-  EXPECT_TRUE(natives.count(DosToWinText(Utf8ToDataCharset("Reghin"))));
+  for (const char* present : {"Reghin", "Vysoké Tatry", "Poprad", "Târgu Mureş", "Miercurea Ciuc"})
+    EXPECT_TRUE(natives.count(DosToWinText(Utf8ToDataCharset(present)))) << present;
 }
 
 }  // namespace

@@ -43,18 +43,18 @@ TEST(RoadShapes, LongRoadsAreSplitIntoMeasuredSections) {
   }
 }
 
-// 120 parallel roads across the border of two regions, three of them European roads: the
-// European roads and the best of the rest become crossings, at most 80, the others go, and each
-// region stays joined within itself.
+// 120 parallel roads across the border of two regions of one country, three of them European
+// roads: the European roads and the best of the rest become crossings, at most 80, the others
+// go, and each region stays joined within itself.
 TEST(RegionCrossings, AtMostEightyCrossingsAndEachRegionJoined) {
   RoadNetwork network;
   for (int i = 0; i < 120; ++i) {
     const double x = 1000 + 30.0 * i;  // 3 km apart along the border at y = 1000
     const int a = network.AddNode({{x, 950}, 1, NodeKind::Settlement, 2 * i});
-    const int b = network.AddNode({{x, 1050}, 2, NodeKind::Settlement, 2 * i + 1});
+    const int b = network.AddNode({{x, 1050}, 4, NodeKind::Settlement, 2 * i + 1});
     network.AddEdge(a, b, i % 40 == 0 ? EuropeanRoad : CountyRoad);
   }
-  const RegionAt regionAt = [](MapPosition p) { return p.Y < 1000 ? 1 : 2; };
+  const RegionAt regionAt = [](MapPosition p) { return p.Y < 1000 ? 1 : 4; };
   MakeCrossings(network, regionAt);
   ASSERT_LE(network.Crossings.size(), MaxCrossings);
   size_t european = 0;
@@ -74,6 +74,21 @@ TEST(RegionCrossings, AtMostEightyCrossingsAndEachRegionJoined) {
   for (const NetEdge& e : network.Edges) parts.Join(e.A, e.B);
   for (size_t n = 0; n < network.Nodes.size(); ++n)
     EXPECT_EQ(parts.Find(static_cast<int>(n)), parts.Find(network.Nodes[n].Region == 1 ? 0 : 1)) << "node " << n;
+}
+
+// Between two countries only the known crossings are crossings: generated roads across the
+// border go, whatever their class.
+TEST(RegionCrossings, ABorderBetweenCountriesIsCrossedOnlyAtKnownCrossings) {
+  RoadNetwork network;
+  for (int i = 0; i < 10; ++i) {
+    const int a = network.AddNode({{1000 + 30.0 * i, 950}, 1, NodeKind::Settlement, 2 * i});
+    const int b = network.AddNode({{1000 + 30.0 * i, 1050}, 3, NodeKind::Settlement, 2 * i + 1});
+    network.AddEdge(a, b, i == 0 ? Motorway : NationalRoad);
+  }
+  MakeCrossings(network, [](MapPosition p) { return p.Y < 1000 ? 1 : 3; });
+  EXPECT_TRUE(network.Crossings.empty());
+  for (const NetEdge& e : network.Edges)
+    EXPECT_EQ(network.Nodes[static_cast<size_t>(e.A)].Region, network.Nodes[static_cast<size_t>(e.B)].Region);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "tools/sampledata/known_crossings.h"
 #include "tools/sampledata/network_paths.h"
 #include "tools/sampledata/proximity_links.h"
 #include "tools/sampledata/spatial_grid.h"
@@ -30,12 +31,18 @@ void BuildBaseRoads(RoadNetwork& network, const SettlementSet& settlements) {
   for (auto [a, b] : links) {
     const double d = Distance(positions[a], positions[b]);
     if (d > LongestLocalRoad) break;
+    if (!RoadMayRun(network, a, b)) continue;
     if (search.Cost(a, b, byLength, Stretch * d) <= Stretch * d) continue;
     const int e = network.AddEdge(a, b, DirtRoad);
     adjacency[a].push_back(e);
     adjacency[b].push_back(e);
   }
-  JoinComponents(network, DirtRoad, 0);
+}
+
+bool RoadMayRun(const RoadNetwork& network, int a, int b) {
+  const NetNode& from = network.Nodes[static_cast<size_t>(a)];
+  const NetNode& to = network.Nodes[static_cast<size_t>(b)];
+  return !InternationalBorder(from.Region, to.Region) && !CrossesDanubeOffBridges(from.Position, to.Position);
 }
 
 int JoinComponents(RoadNetwork& network, uint8_t roadClass, int region) {
@@ -57,19 +64,25 @@ int JoinComponents(RoadNetwork& network, uint8_t roadClass, int region) {
     std::map<int, std::vector<size_t>> members;  // root -> positions of its nodes in `nodes`
     for (size_t k = 0; k < nodes.size(); ++k) members[parts.Find(nodes[k])].push_back(k);
     if (members.size() <= 1) return added;
-    // The smallest part (ties: the one with the lowest root), joined to its nearest other part.
-    const std::vector<size_t>* smallest = nullptr;
-    for (const auto& [root, part] : members)
-      if (!smallest || part.size() < smallest->size()) smallest = &part;
-    const int root = parts.Find(nodes[smallest->front()]);
-    double best = std::numeric_limits<double>::infinity();
+    // The smallest part (ties: the one with the lowest root) that a road may leave, joined to
+    // its nearest other part.
+    std::vector<const std::vector<size_t>*> bySize;
+    for (const auto& [root, part] : members) bySize.push_back(&part);
+    std::stable_sort(bySize.begin(), bySize.end(), [](const auto* x, const auto* y) { return x->size() < y->size(); });
     int bestA = -1, bestB = -1;
-    for (size_t k : *smallest) {
-      auto near =
-          grid.Nearest(positions[k], 1, [&](int j) { return parts.Find(nodes[static_cast<size_t>(j)]) != root; });
-      if (near.empty()) continue;
-      const double d = Distance(positions[k], positions[static_cast<size_t>(near[0])]);
-      if (d < best) best = d, bestA = nodes[k], bestB = nodes[static_cast<size_t>(near[0])];
+    for (const std::vector<size_t>* part : bySize) {
+      const int root = parts.Find(nodes[part->front()]);
+      double best = std::numeric_limits<double>::infinity();
+      for (size_t k : *part) {
+        auto near = grid.Nearest(positions[k], 1, [&](int j) {
+          const int other = nodes[static_cast<size_t>(j)];
+          return parts.Find(other) != root && RoadMayRun(network, nodes[k], other);
+        });
+        if (near.empty()) continue;
+        const double d = Distance(positions[k], positions[static_cast<size_t>(near[0])]);
+        if (d < best) best = d, bestA = nodes[k], bestB = nodes[static_cast<size_t>(near[0])];
+      }
+      if (bestA >= 0) break;
     }
     if (bestA < 0) return added;
     network.AddEdge(bestA, bestB, roadClass);

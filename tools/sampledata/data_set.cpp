@@ -10,8 +10,8 @@
 #include "engine/datafiles/record_file.h"
 #include "engine/datafiles/record_limits.h"
 #include "engine/region_table.h"
-#include "tools/sampledata/crossing_times.h"
 #include "tools/dataset/name_indexes.h"
+#include "tools/sampledata/crossing_times.h"
 #include "tools/sampledata/road_shapes.h"
 
 namespace {

@@ -20,7 +20,8 @@ unaccented twin). In Transylvania an accented twin of the Romanian name (Déva f
 Hungarian name. A place gets no such name when that is not certain; one name is better than a
 wrong one. Where the rules cannot decide, or the gazetteer is wrong, the tables NAME_TABLE and
 ROW_FIXES below set the names and fields by hand, as public facts; EXONYMS gives the Hungarian
-names of the towns and larger villages that the gazetteer has without them. Native names with a letter
+names of the towns and larger villages that the gazetteer has without them, GERMAN the German
+names of the towns and villages of the Saxon and Swabian settlement areas. Native names with a letter
 their alphabet lacks (Şeíca Mare) take the gazetteer's other spelling or the base letter.
 """
 
@@ -88,6 +89,9 @@ SEAT_AREA_CODES = {
 NAME_FIXES = {
     ("RO", "Bucharest"): "București",
     ("RO", "Valea Lungă Alba Romania"): "Valea Lungă",
+    # Written without the hyphen, as the official names are.
+    ("RO", "Târgu-Mureş"): "Târgu Mureş",
+    ("RO", "Miercurea-Ciuc"): "Miercurea Ciuc",
 }
 
 # Hungarian and German names of well-known places that the spelling rules cannot decide (the
@@ -410,14 +414,12 @@ SK|BC|Jelšava|Jolsva|
 SK|PV|Podolínec|Podolin|
 SK|TC|Nitrianske Pravno|Németpróna|
 SK|NI|Svodín|Szőgyén|
-SK|BL|Jarovce|Horvátjárfalu|
 SK|KI|Betliar|Betlér|
-SK|PV|Tatranská Lomnica|Tátralomnic|
-SK|PV|Starý Smokovec|Ótátrafüred|
 SK|ZI|Hybe|Hibbe|
 SK|PV|Vyšné Ružbachy|Felsőzúgó|
 SK|PV|Vrbov|Menhárd|
 SK|KI|Žehra|Zsegra|
+SK|PV|Vysoké Tatry|Magastátra|
 RO|CV|Poian|Kézdiszentkereszt|
 RO|HR|Bilbor|Bélbor|
 RO|HR|Atid|Etéd|
@@ -480,10 +482,434 @@ RO|CJ|Borşa|Kolozsborsa|
 RO|MS|Aluniş|Magyaró|
 RO|AR|Arad|Arad|
 RO|AG|Piteşti||
+RO|AR|Lipova|Lippa|Lippa
+RO|CV|Întorsura Buzăului|Bodzaforduló|
+SK|BC|Čierny Balog|Feketebalog|
+SK|KI|Čierna nad Tisou|Tiszacsernyő|
+SK|PV|Levoča|Lőcse|
+SK|NI|Topoľčany|Nagytapolcsány|
+RO|MM|Târgu Lăpuş|Magyarlápos|
+RO|MM|Seini|Szinérváralja|
+RO|CV|Vâlcele|Előpatak|
+RO|MS|Urisiu de Sus|Felsőoroszi|
+RO|HR|Tomești|Csíkszenttamás|
+RO|MS|Sângeorgiu de Pădure|Erdőszentgyörgy|
+RO|SJ|Rus|Oroszmező|
+RO|MS|Râciu|Mezőrücs|
+RO|HR|Racu|Csíkrákos|
+RO|HR|Ocna de Sus|Felsősófalva|
+RO|HR|Nicolești|Csíkszentmiklós|
+RO|HR|Mihăileni|Csíkszentmihály|
+RO|MS|Frunzeni|Mezőharasztos|
+RO|HR|Frumoasa|Szépvíz|
+RO|MS|Gurghiu|Görgényszentimre|
+RO|MS|Hodac|Görgényhodák|
+RO|AB|Rimetea|Torockó|Eisenburg
+RO|BC|Bacău|Bákó|
+RO|GL|Galaţi|Galac|
+RO|BC|Faraoani|Forrófalva|
+RO|BC|Cleja|Klézse|
+RO|BC|Pustiana|Pusztina|
+RO|BC|Luizi-Călugăra|Lujzikalagor|
+RO|BC|Gioseni|Gyoszény|
+RO|NT|Săbăoani|Szabófalva|
+RO|BC|Arini|Magyarfalu|
+RO|BC|Răcăciuni|Rekecsin|
+RO|BC|Fundu Răcăciuni|Külsőrekecsin|
+RO|BC|Frumoasa|Frumósza|
+RO|BC|Onești|Onyest|
+RO|BC|Comăneşti|Kománfalva|
+RO|BC|Dărmăneşti|Dormánfalva|
+RO|BC|Târgu Ocna|Aknavásár|
+RO|BC|Târgu Trotuş|Tatros|
+RO|BC|Sascut|Szászkút|
+RO|BC|Agăş|Ágas|
+RO|VN|Adjud|Egyedhalma|
+RO|NT|Roman|Románvásár|
+RO|NT|Târgu Neamţ|Németvásár|
+RO|BT|Botoşani|Botosány|
+RO|SV|Vatra Dornei|Dornavátra|
+RO|CT|Constanţa|Konstanca|
+RO|TL|Tulcea|Tulcsa|
+RO|VS|Huşi|Huszváros|
+RO|HD|Zam|Zám|
+RO|MS|Zagăr|Zágor|
+RO|SB|Vurpăr|Vurpód|
+RO|TM|Voiteg|Vejte|
+RO|AB|Vingard|Vingárd|
+RO|BN|Viișoara|Csatószeg|
+RO|SB|Veștem|Vesztény|
+RO|SB|Velț|Bölc|
+RO|CS|Văliug|Ferencfalva|
+RO|SB|Valchid|Váldhíd|
+RO|SM|Urziceni|Csanálos|
+RO|BN|Unirea|Aszúbeszterce|
+RO|BV|Ungra|Ugra|
+RO|MS|Uila|Vajola|
+RO|TM|Tormac|Végszentmihály|
+RO|SB|Târnava|Nagyekemező|
+RO|MS|Țigmandru|Cikmántor|
+RO|BV|Ticuşu Vechi|Szásztyúkos|
+RO|AB|Tătârlaua|Tatárlaka|
+RO|BN|Tărpiu|Szásztörpény|
+RO|SB|Tălmăcel|Kistalmács|
+RO|SB|Şura Mică|Kiscsűr|
+RO|TM|Stamora Germană|Németsztamora|
+RO|AB|Şpring|Spring|
+RO|SB|Soroștin|Sorostély|
+RO|BV|Şoarş|Sáros|
+RO|SB|Șmig|Somogyom|
+RO|BN|Sigmir|Szeretfalva|
+RO|BV|Şercaia|Sárkány|
+RO|MS|Senereuș|Szénaverős|
+RO|MS|Seleuș|Nagyszőlős|
+RO|SB|Şeica Mică|Kisselyk|
+RO|BN|Sărata|Sófalva|
+RO|SB|Săcel|Szecsel|
+RO|SB|Săcădate|Oltszakadát|
+RO|SB|Ruși|Rüsz|
+RO|SB|Ruja|Rozsonda|
+RO|BV|Rotbav|Veresmart|
+RO|AB|Roşia de Secaş|Székásveresegyháza|
+RO|SB|Richiș|Riomfalva|
+RO|SB|Retiș|Réten|
+RO|AB|Răhău|Rehó|
+RO|SB|Poplaca|Popláka|
+RO|TM|Pişchia|Hidasliget|
+RO|BN|Petriș|Petres|
+RO|SM|Petreşti|Mezőpetri|
+RO|MS|Petelea|Petele|
+RO|SB|Păucea|Pócstelke|
+RO|SB|Păuca|Pókafalva|
+RO|TM|Parța|Parác|
+RO|AB|Pănade|Panád|
+RO|BN|Orheiu Bistriței|Óvárhely|
+RO|SB|Nocrich|Újegyház|
+RO|TM|Niţchidorf|Nickyfalva|
+RO|SB|Nemșa|Nemes|
+RO|MS|Nadeş|Szásznádas|
+RO|BN|Monor|Monor|
+RO|SB|Mohu|Moha|
+RO|SB|Mihăileni|Sálfalva|
+RO|SB|Micăsasa|Mikeszásza|
+RO|SB|Merghindeal|Morgonda|
+RO|BV|Mercheașa|Mirkvásár|
+RO|SB|Mălâncrav|Almakerék|
+RO|BV|Măieruş|Szászmagyarós|
+RO|SB|Ludoş|Ludas|
+RO|TM|Lovrin|Lovrin|
+RO|MS|Logig|Szászludvég|
+RO|SB|Loamneş|Ladamos|
+RO|BN|Livezile|Jád|
+RO|AB|Lancrăm|Lámkerék|
+RO|AB|Jidvei|Zsidve|
+RO|BV|Jibert|Zsiberk|
+RO|BN|Jelna|Kiszsolna|
+RO|SB|Ighișu Nou|Szászivánfalva|
+RO|SB|Iacobeni|Jakabfalva|
+RO|SB|Hosman|Holcmány|
+RO|BV|Homorod|Homoród|
+RO|SB|Hoghilag|Holdvilág|
+RO|AB|Henig|Henningfalva|
+RO|SB|Hașag|Hásság|
+RO|SB|Hamba|Kakasfalva|
+RO|BV|Hălmeag|Halmágy|
+RO|BV|Grânari|Nagymoha|
+RO|TM|Grabăț|Grabác|
+RO|AB|Gârbova|Szászorbó|
+RO|AB|Ghirbom|Oláhgorbó|
+RO|BN|Ghinda|Vinda|
+RO|BV|Fișer|Sövénység|
+RO|BN|Dumitrița|Kisdemeter|
+RO|TM|Dumbrăviţa|Újszentes|
+RO|TM|Dudeștii Noi|Újbesenyő|
+RO|BV|Drăușeni|Homoróddaróc|
+RO|AB|Drașov|Drassó|
+RO|AB|Doştat|Hosszútelke|
+RO|BN|Dorolea|Kisbeszterce|
+RO|CS|Dognecea|Dognácska|
+RO|BN|Dipșa|Dipse|
+RO|MS|Dedrad|Dedrád|
+RO|SB|Dealu Frumos|Lesses|
+RO|SB|Daia|Szászdálya|
+RO|BV|Dacia|Szászgarát|
+RO|AB|Cut|Kútfalva|
+RO|SB|Curciu|Kőrös|
+RO|AB|Cunța|Konca|
+RO|BV|Crizbav|Krizba|
+RO|BV|Criț|Szászkeresztúr|
+RO|MS|Criș|Keresd|
+RO|AB|Cricău|Boroskrakkó|
+RO|SB|Coveș|Ágotakövesd|
+RO|SM|Ciumești|Csomaköz|
+RO|SB|Cârţa|Kerc|
+RO|BV|Cincu|Nagysink|
+RO|AB|Câlnic|Kelnek|
+RO|SB|Chirpăr|Kürpöd|
+RO|BN|Chiraleș|Kerlés|
+RO|AB|Cenade|Szászcsanád|
+RO|BV|Caţa|Kaca|
+RO|SB|Cașolț|Hermány|
+RO|AB|Căpâlna de Jos|Alsókápolna|
+RO|BV|Buneşti|Szászbuda|
+RO|TM|Bulgăruș|Bogáros|
+RO|SB|Buia|Bólya|
+RO|BN|Budacu de Jos|Szászbudak|
+RO|SB|Bruiu|Brulya|
+RO|SB|Bradu|Fenyőfalva|
+RO|SB|Brădeni|Hégen|
+RO|SB|Boian|Alsóbajom|
+RO|SB|Boarta|Mihályfalva|
+RO|AB|Bălcaciu|Bolkács|
+RO|SB|Blăjel|Balázstelke|
+RO|AB|Berghin|Berve|
+RO|TM|Beregsău Mare|Nagyberekszó|
+RO|MS|Băgaciu|Szászbogács|
+RO|SB|Armeni|Szászörményes|
+RO|BN|Ardan|Ardány|
+RO|MS|Archita|Erked|
+RO|BN|Arcalia|Árokalja|
+RO|SB|Apoldu de Jos|Kisapold|
+RO|MS|Apold|Apold|
+RO|BV|Apaţa|Apáca|
+RO|SB|Alțâna|Alcina|
+RO|SB|Alma|Küküllőalmás|
+RO|SB|Agârbiciu|Egerbegy|
+RO|AR|Frumușeni|Szépfalu|
 """
 EXONYMS = {
     (country, county, native): (hu, de or None)
     for country, county, native, hu, de in (line.split("|") for line in EXONYMS_TEXT.strip().splitlines())
+}
+
+# The German names of the towns and villages of the Saxon seats and districts (Burzenland,
+# Nösnerland, Unterwald, the Kokel and Harbach valleys) and of the Swabian settlements of the
+# Banat and Sathmar, with those of the other towns of Transylvania that are well established,
+# where the gazetteer lacks them or has them wrong: public facts, keyed by country, county and
+# the native name as written to settlements.tsv.
+GERMAN_TEXT = """
+RO|BV|Codlea|Zeiden
+RO|BV|Rupea|Reps
+RO|BV|Prejmer|Tartlau
+RO|BV|Viscri|Deutsch-Weißkirch
+RO|BV|Ungra|Galt
+RO|BV|Ticuşu Vechi|Deutsch-Tekes
+RO|BV|Şoarş|Scharosch
+RO|BV|Sânpetru|Petersberg
+RO|BV|Şercaia|Schirkanyen
+RO|BV|Rotbav|Rotbach
+RO|BV|Măieruş|Nußbach
+RO|BV|Jibert|Seiburg
+RO|BV|Homorod|Hamruden
+RO|BV|Hoghiz|Warmwasser
+RO|BV|Hălmeag|Halmagen
+RO|BV|Drăușeni|Draas
+RO|BV|Dacia|Stein
+RO|BV|Crizbav|Krebsbach
+RO|BV|Criț|Deutsch-Kreuz
+RO|BV|Cincșor|Kleinschenk
+RO|BV|Apaţa|Geist
+RO|BV|Fișer|Schweischer
+RO|BV|Jimbor|Sommerburg
+RO|BV|Mercheașa|Streitfort
+RO|SB|Cisnădie|Heltau
+RO|SB|Agnita|Agnetheln
+RO|SB|Biertan|Birthälm
+RO|SB|Veștem|Westen
+RO|SB|Velț|Wölz
+RO|SB|Valea Viilor|Wurmloch
+RO|SB|Valchid|Waldhütten
+RO|SB|Târnava|Großprobstdorf
+RO|SB|Tălmăcel|Kleintalmesch
+RO|SB|Şura Mică|Kleinscheuern
+RO|SB|Soroștin|Schorsten
+RO|SB|Șmig|Schmiegen
+RO|SB|Şeica Mică|Kleinschelken
+RO|SB|Sălişte|Großdorf
+RO|SB|Săcel|Schwarzwasser
+RO|SB|Săcădate|Sakadat
+RO|SB|Ruja|Roseln
+RO|SB|Richiș|Reichesdorf
+RO|SB|Retiș|Retersdorf
+RO|SB|Poplaca|Gunzenau
+RO|SB|Păucea|Puschendorf
+RO|SB|Nou|Neudorf
+RO|SB|Nocrich|Leschkirch
+RO|SB|Nemșa|Nimesch
+RO|SB|Micăsasa|Feigendorf
+RO|SB|Merghindeal|Mergeln
+RO|SB|Mălâncrav|Malmkrog
+RO|SB|Ludoş|Logdes
+RO|SB|Loamneş|Ladmesch
+RO|SB|Ighișu Nou|Eibesdorf
+RO|SB|Iacobeni|Jakobsdorf
+RO|SB|Hosman|Holzmengen
+RO|SB|Hoghilag|Halvelagen
+RO|SB|Hașag|Haschagen
+RO|SB|Hamba|Hahnbach
+RO|SB|Daia|Thalheim
+RO|SB|Curciu|Kirtsch
+RO|SB|Coveș|Käbesch
+RO|SB|Cârţa|Kerz
+RO|SB|Chirpăr|Kirchberg
+RO|SB|Cașolț|Kastenholz
+RO|SB|Buzd|Bußd
+RO|SB|Bruiu|Braller
+RO|SB|Bazna|Baaßen
+RO|SB|Axente Sever|Frauendorf
+RO|SB|Apoldu de Jos|Kleinpold
+RO|SB|Alțâna|Alzen
+RO|SB|Alma|Almen
+RO|SB|Agârbiciu|Arbegen
+RO|SB|Armeni|Mardisch
+RO|MS|Târgu Mureş|Neumarkt am Mieresch
+RO|MS|Saschiz|Keisd
+RO|MS|Apold|Trappold
+RO|MS|Vânători|Teufelsdorf
+RO|MS|Șaeș|Schaas
+RO|MS|Criș|Kreisch
+RO|MS|Băgaciu|Bogeschdorf
+RO|MS|Țigmandru|Zuckmantel
+RO|MS|Seleuș|Großalisch
+RO|MS|Senereuș|Zendersch
+RO|MS|Dedrad|Deutsch-Zepling
+RO|MS|Petelea|Birk
+RO|MS|Ideciu de Jos|Niedereidisch
+RO|MS|Logig|Ludwigsdorf
+RO|MS|Bahnea|Bachnen
+RO|MS|Nadeş|Nadesch
+RO|MS|Zagăr|Rode
+RO|MS|Archita|Arkeden
+RO|BN|Sângeorzu Nou|Sankt Georgen
+RO|BN|Jelna|Senndorf
+RO|BN|Dumitrița|Waltersdorf
+RO|BN|Unirea|Wallendorf
+RO|BN|Livezile|Jaad
+RO|BN|Ghinda|Windau
+RO|BN|Sigmir|Schönbirk
+RO|BN|Viișoara|Heidendorf
+RO|BN|Sărata|Salz
+RO|BN|Orheiu Bistriței|Burghalle
+RO|BN|Petriș|Petersdorf
+RO|BN|Dorolea|Kleinbistritz
+RO|BN|Budacu de Jos|Deutsch-Budak
+RO|BN|Tărpiu|Treppen
+RO|BN|Dipșa|Dürrbach
+RO|BN|Posmuș|Paßbusch
+RO|BN|Şieu|Groß-Schogen
+RO|BN|Monor|Minarken
+RO|BN|Crainimăt|Baierdorf
+RO|BN|Chiraleș|Kyrieleis
+RO|BN|Arcalia|Kallesdorf
+RO|BN|Năsăud|Nassod
+RO|AB|Abrud|Großschlatten
+RO|AB|Cugir|Kudschir
+RO|AB|Ocna Mureş|Miereschhall
+RO|AB|Şpring|Spring
+RO|AB|Gârbova|Urwegen
+RO|AB|Câlnic|Kelling
+RO|AB|Cut|Kokt
+RO|AB|Lancrăm|Langendorf
+RO|AB|Răhău|Reichau
+RO|AB|Cunța|Zekeschdorf
+RO|AB|Ighiu|Krapundorf
+RO|AB|Cricău|Krakau
+RO|AB|Henig|Henningsdorf
+RO|AB|Berghin|Blutroth
+RO|AB|Roşia de Secaş|Rothkirch
+RO|AB|Jidvei|Seiden
+RO|AB|Cenade|Scholten
+RO|AB|Bălcaciu|Bulkesch
+RO|AB|Tătârlaua|Taterloch
+RO|AB|Căpâlna de Jos|Gergeschdorf
+RO|AB|Roșia Montană|Goldbach
+RO|AB|Drașov|Troschen
+RO|AB|Vingard|Weingartskirchen
+RO|TM|Jimbolia|Hatzfeld
+RO|TM|Deta|Detta
+RO|TM|Ciacova|Tschakowa
+RO|TM|Gătaia|Gataja
+RO|TM|Făget|Fatschet
+RO|TM|Lovrin|Lowrin
+RO|TM|Dudeștii Noi|Neubeschenowa
+RO|TM|Dudeştii Vechi|Altbeschenowa
+RO|TM|Comloşu Mare|Großkomlosch
+RO|TM|Grabăț|Grabatz
+RO|TM|Tomnatic|Triebswetter
+RO|TM|Moşniţa Nouă|Neumoschnitza
+RO|TM|Chișoda|Kischoda
+RO|TM|Sânpetru Mare|Großsanktpeter
+RO|TM|Bacova|Bakowa
+RO|TM|Pişchia|Bruckenau
+RO|TM|Iecea Mare|Großjetscha
+RO|TM|Iecea Mică|Kleinjetscha
+RO|TM|Carani|Mercydorf
+RO|TM|Beregsău Mare|Großberegsau
+RO|TM|Parța|Paratz
+RO|TM|Niţchidorf|Nitzkydorf
+RO|TM|Voiteg|Wojteg
+RO|TM|Jamu Mare|Großscham
+RO|TM|Comloșu Mic|Kleinkomlosch
+RO|TM|Ghiroda|Giroda
+RO|TM|Chevereşu Mare|Großkeweresch
+RO|AR|Semlac|Semlak
+RO|AR|Vladimirescu|Glogowatz
+RO|AR|Zăbrani|Guttenbrunn
+RO|AR|Frumușeni|Schöndorf
+RO|AR|Pecica|Petschka
+RO|AR|Curtici|Kurtitsch
+RO|AR|Sânpetru German|Deutschsanktpeter
+RO|CS|Reşiţa|Reschitz
+RO|CS|Oraviţa|Orawitz
+RO|CS|Bocşa|Bokschan
+RO|CS|Moldova Nouă|Neumoldowa
+RO|CS|Băile Herculane|Herkulesbad
+RO|CS|Văliug|Franzdorf
+RO|HD|Hunedoara|Eisenmarkt
+RO|HD|Petroşani|Petroschen
+RO|CJ|Gherla|Neuschloss
+RO|CJ|Dej|Desch
+RO|CJ|Câmpia Turzii|Jerischmarkt
+RO|CJ|Huedin|Heynod
+RO|SJ|Zalău|Zillenmarkt
+RO|HR|Miercurea Ciuc|Szeklerburg
+RO|HR|Gheorgheni|Niklasmarkt
+RO|CV|Sfântu Gheorghe|Sankt Georgen
+RO|CV|Târgu Secuiesc|Szekler Neumarkt
+RO|MM|Baia Sprie|Mittelstadt
+RO|SM|Carei|Großkarol
+RO|SM|Urziceni|Schinal
+RO|SM|Căpleni|Kaplau
+RO|SM|Foieni|Fienen
+RO|SM|Beltiug|Bildegg
+RO|SM|Tăşnad|Trestenburg
+RO|BV|Buneşti|Bodendorf
+RO|SB|Brădeni|Henndorf
+RO|AB|Cetatea de Baltă|Kokelburg
+RO|SB|Boian|Bonnesdorf
+RO|SB|Bradu|Gierelsau
+RO|SB|Buia|Bell
+RO|SB|Blăjel|Kleinblasendorf
+RO|SB|Boarta|Michelsdorf
+RO|SB|Mohu|Moichen
+RO|SB|Ruși|Reußen
+RO|SB|Rusciori|Reußdörfchen
+RO|SB|Păuca|Törnen
+RO|MS|Uila|Weilau
+RO|MS|Șoard|Scharpendorf
+RO|BN|Ardan|Arden
+RO|AB|Ghirbom|Birnbaum
+RO|AB|Pănade|Panagen
+RO|AB|Doştat|Thorstadt
+RO|TM|Stamora Germană|Deutsch-Stamora
+RO|CS|Dognecea|Dognatschka
+RO|SM|Petreşti|Petrifeld
+RO|SM|Ciumești|Schamagosch
+RO|SM|Ardud|Erdeed
+"""
+GERMAN = {
+    (country, county, native): de
+    for country, county, native, de in (line.split("|") for line in GERMAN_TEXT.strip().splitlines())
 }
 
 NAME_TABLE = {
@@ -563,6 +989,14 @@ ROW_FIXES = {
     ("SK", "NI", "Vágfüzes"): {"name": "Vrbová nad Váhom", "hu": "Vágfüzes"},
     # A farmstead of the name (Dvor Komárno) 40 km from the town, marked as an administrative seat.
     ("SK", "NI", "Komárno", "PPLA2"): None,
+    # Districts of towns that the gazetteer gives as places of their own: parts of Bratislava,
+    # Košice and Poprad, and the resorts of Vysoké Tatry.
+    ("SK", "BL", "Jarovce"): None,
+    ("SK", "BL", "Devínska Nová Ves"): None,
+    ("SK", "KI", "Kavečany"): None,
+    ("SK", "PV", "Spisska Sobota"): None,
+    ("SK", "PV", "Starý Smokovec"): None,
+    ("SK", "PV", "Tatranská Lomnica"): None,
 }
 
 # The letters of each country's native alphabet; a gazetteer name with another letter (Şeíca
@@ -778,6 +1212,7 @@ def read_settlements(cities_path):
             table_hu, table_de = NAME_TABLE.get(key, EXONYMS.get((cc, iso, native), (None, None)))
             hu = fix.get("hu", hu) if table_hu is None else table_hu
             de = de if table_de is None else table_de
+            de = GERMAN.get((cc, iso, native), de)
             commune = c[11] if cc == "RO" else ""
             feature = fix.get("feature", c[7])
             population = fix.get("population", int(c[14] or 0))

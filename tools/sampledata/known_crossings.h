@@ -1,10 +1,11 @@
 #pragma once
-// The real crossings of the borders that the Danube draws between regions: between Dunántúl and
-// the Alföld south of Ercsi, between Dunántúl and Slovakia east of Čunovo, and between Muntenia
-// and Dobrogea. The generated network crosses those stretches only at the bridges and ferries
-// listed here, and always crosses at each of them and at the listed mountain passes, with a road
-// of at least the listed class (public facts: the places at either end and the position of the
-// bridge, ferry or pass).
+// The real crossings that the generated network keeps to: the bridges and ferries over the
+// Danube, the main mountain passes, and the road crossings of the borders between the
+// countries, each with the class and numbers of the road that really runs there (public facts:
+// the places at either end, the position of the bridge, ferry, pass or border crossing, the
+// road). No road crosses the Danube but at one of its bridges or ferries, and no road crosses a
+// border between two countries but at one of its crossings; each entry between two regions is a
+// crossing of the set.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -14,27 +15,38 @@
 #include "tools/sampledata/settlement_selection.h"
 
 struct KnownCrossing {
-  std::string_view What;            // as a reader would name it
-  std::string_view PlaceA, PlaceB;  // native names (UTF-8) at either end, in two regions
-  double Latitude, Longitude;       // of the bridge, ferry or pass
-  uint8_t Class;                    // road class at least
+  std::string_view What;              // as a reader would name it
+  std::string_view PlaceA, PlaceB;    // native names (UTF-8) of the places the road joins; empty
+                                      // for a bridge inside a city, which the city's own roads use
+  double Latitude, Longitude;         // of the bridge, ferry, pass or border crossing
+  uint8_t Class;                      // of the road
+  std::string_view NumberA, NumberB;  // the road's number on either side, empty for none
+  bool OverDanube;
 };
 
 std::span<const KnownCrossing> KnownCrossings();
 
-// A crossing between regions a and b that lies within this of a known crossing is that one.
-inline constexpr double KnownCrossingRadius = 60;  // 6 km
+// A road meets the Danube at a bridge or ferry when it does so within this of it.
+inline constexpr double BridgeReach = 10;  // 1 km
 
-// True where the border between the two regions at p is the Danube.
-bool OnDanubeBorder(int regionA, int regionB, MapPosition p);
+// A written crossing within this of a known crossing is that one.
+inline constexpr double KnownCrossingRadius = 20;  // 2 km
+
+// True where the straight road from a to b meets the Danube anywhere but at a bridge or ferry.
+bool CrossesDanubeOffBridges(MapPosition a, MapPosition b);
+
+// True where regions a and b lie in different countries.
+bool InternationalBorder(int regionA, int regionB);
 
 // The known crossing whose position p is, or nullptr: the road added for it is cut there.
 const KnownCrossing* KnownCrossingAt(MapPosition p);
 
-// The known crossing near p, or nullptr.
-const KnownCrossing* KnownCrossingNear(MapPosition p);
+// The bridge or ferry nearest to where the straight road from a to b meets the Danube, within
+// 3 km, or nullptr (also when it does not meet the river).
+const KnownCrossing* BridgeOnTheWay(MapPosition a, MapPosition b);
 
-// Joins the two places of each known crossing by a road of its class through the crossing's
-// position (a point of the first place's region), where both are settlements of the set in
-// different regions (before the roads between regions are cut into crossings).
+// Joins the two places of each known crossing between two regions by a road of its class and
+// numbers through the crossing's position (a node of the first place's region), where both are
+// settlements of the set; motorway bridges are left to the motorways, which are threaded
+// through them.
 void AddKnownCrossingRoads(RoadNetwork& network, const SettlementSet& settlements);

@@ -43,11 +43,13 @@ void MakeCrossings(RoadNetwork& network, const RegionAt& regionAt) {
     const NetNode& a = network.Nodes[static_cast<size_t>(edge.A)];
     const NetNode& b = network.Nodes[static_cast<size_t>(edge.B)];
     if (edge.Removed || a.Region == b.Region) continue;
-    // A road over a known bridge, ferry or pass is cut there, wherever the nearest places change.
+    // A road over a known bridge, ferry, pass or border crossing is cut there, wherever the
+    // nearest places change.
     const bool known = a.Kind == NodeKind::Plain && KnownCrossingAt(a.Position);
     const MapPosition border = known ? a.Position : BorderPoint(a.Position, b.Position, a.Region, regionAt);
-    // The Danube is crossed only at its bridges and ferries.
-    if (OnDanubeBorder(a.Region, b.Region, border) && !KnownCrossingNear(border)) {
+    // The Danube is crossed only at its bridges and ferries, a border between countries only at
+    // its crossings.
+    if (!known && (CrossesDanubeOffBridges(a.Position, b.Position) || InternationalBorder(a.Region, b.Region))) {
       network.Edges[e].Removed = true;
       continue;
     }
@@ -64,11 +66,11 @@ void MakeCrossings(RoadNetwork& network, const RegionAt& regionAt) {
   std::vector<bool> chosen(candidates.size(), false);
   std::map<std::pair<int, int>, std::vector<size_t>> byBorder;
   size_t count = 0;
-  // The best road at each known bridge, ferry and pass first, then the best road of each border,
-  // so that every pair of neighbours is joined.
+  // The best road at each known crossing first, then the best road of each border, so that
+  // every pair of neighbours is joined.
   for (const KnownCrossing& known : KnownCrossings())
     for (size_t i = 0; i < candidates.size(); ++i)
-      if (KnownCrossingNear(candidates[i].Border) == &known) {
+      if (KnownCrossingAt(candidates[i].Border) == &known) {
         chosen[i] = true;
         byBorder[candidates[i].Regions].push_back(i);
         ++count;
@@ -105,13 +107,18 @@ void MakeCrossings(RoadNetwork& network, const RegionAt& regionAt) {
       network.Edges[static_cast<size_t>(c.Edge)].B = sideA;
       const uint8_t roadClass = network.Edges[static_cast<size_t>(c.Edge)].Class;
       std::string& number = network.Edges[static_cast<size_t>(c.Edge)].Number;
-      // A national number ends at its country's border.
+      // A national number ends at its country's border; a known crossing's road has its own
+      // number on either side.
       const std::string_view country = CountryOfRoadNumber(number);
       std::string farNumber = number;
       if (!country.empty() && CountryOfRegion(network.Nodes[static_cast<size_t>(far)].Region) != country)
         farNumber.clear();
       if (!country.empty() && CountryOfRegion(network.Nodes[static_cast<size_t>(sideA)].Region) != country)
         number.clear();
+      if (const KnownCrossing* known = KnownCrossingAt(c.Border)) {
+        if (number.empty()) number = known->NumberA;
+        if (farNumber.empty()) farNumber = known->NumberB;
+      }
       network.AddEdge(sideB, far, roadClass, farNumber);
       network.Crossings.push_back({sideA, sideB, roadClass});
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/sampledata/known_crossings.h"
 #include "tools/sampledata/town_streets.h"
 
 namespace {
@@ -56,6 +57,14 @@ int AddRoadForks(RoadNetwork& network, const SettlementSet& settlements) {
       const double bx = std::cos(a.Angle) + std::cos(b.Angle), by = std::sin(a.Angle) + std::sin(b.Angle);
       const double norm = std::hypot(bx, by);
       const MapPosition at = {c.X + bx / norm * trunk, c.Y + by / norm * trunk};
+      // No fork puts a road over the Danube.
+      auto farOf = [&](const Leg& leg) {
+        return network.Nodes[static_cast<size_t>(network.Other(network.Edges[static_cast<size_t>(leg.Edge)], centre))]
+            .Position;
+      };
+      if (CrossesDanubeOffBridges(c, at) || CrossesDanubeOffBridges(at, farOf(a)) ||
+          CrossesDanubeOffBridges(at, farOf(b)))
+        break;
       const int junction = network.AddNode({at, network.Nodes[s].Region, NodeKind::Plain, -1});
       adjacency.emplace_back();
       const NetEdge& ea = network.Edges[static_cast<size_t>(a.Edge)];

@@ -6,8 +6,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/sampledata/base_roads.h"
 #include "tools/sampledata/data_charset_text.h"
+#include "tools/sampledata/known_crossings.h"
 #include "tools/sampledata/network_paths.h"
+#include "tools/sampledata/projection.h"
 #include "tools/sampledata/proximity_links.h"
 #include "tools/sampledata/route_corridors.h"
 #include "tools/sampledata/sample_regions.h"
@@ -53,6 +56,13 @@ void Upgrade(NetEdge& e, uint8_t roadClass, const std::string& number) {
   if (!number.empty() && e.Number.empty()) e.Number = number;
 }
 
+bool OverABridge(const RoadNetwork& network, int node) {
+  const NetNode& n = network.Nodes[static_cast<size_t>(node)];
+  if (n.Kind != NodeKind::Plain) return false;
+  const KnownCrossing* k = KnownCrossingAt(n.Position);
+  return k && k->OverDanube;
+}
+
 // A course along roads already of the wanted class costs less, so that main roads share their
 // way where they run together instead of running side by side. A country's own roads keep to its
 // territory (an empty country: a European road, anywhere).
@@ -62,7 +72,9 @@ EdgeCost CourseCost(const RoadNetwork& network, uint8_t roadClass, std::string_v
     if (!country.empty() && (CountryOfRegion(network.Nodes[static_cast<size_t>(edge.A)].Region) != country ||
                              CountryOfRegion(network.Nodes[static_cast<size_t>(edge.B)].Region) != country))
       return -1.0;
-    const double factor = edge.Class >= roadClass ? 0.75 : edge.Class >= CountyRoad ? 0.9 : 1.0;
+    double factor = edge.Class >= roadClass ? 0.75 : edge.Class >= CountyRoad ? 0.9 : 1.0;
+    // A course goes over the Danube only where it has to, not to follow the other bank.
+    if (OverABridge(network, edge.A) || OverABridge(network, edge.B)) factor *= 3;
     return network.EdgeLength(edge) * factor;
   };
 }
@@ -153,6 +165,21 @@ void DrawLinks(RoadNetwork& network, const SettlementSet& set, std::string_view 
   }
 }
 
+// A motorway section from node a to node b; over the Danube it runs through the bridge, whose
+// node belongs to a's side.
+void AddMotorwaySection(RoadNetwork& network, int a, int b, const std::string& number) {
+  const MapPosition from = network.Nodes[static_cast<size_t>(a)].Position;
+  const MapPosition to = network.Nodes[static_cast<size_t>(b)].Position;
+  if (const KnownCrossing* bridge = BridgeOnTheWay(from, to)) {
+    const int middle = network.AddNode({ProjectToMap(bridge->Latitude, bridge->Longitude),
+                                        network.Nodes[static_cast<size_t>(a)].Region, NodeKind::Plain, -1});
+    network.AddEdge(a, middle, Motorway, number);
+    network.AddEdge(middle, b, Motorway, number);
+    return;
+  }
+  network.AddEdge(a, b, Motorway, number);
+}
+
 void DrawMotorways(RoadNetwork& network, const SettlementSet& set, const PlaceFinder& places,
                    const RegionAt& regionAt) {
   std::vector<MapPosition> positions;
@@ -183,13 +210,17 @@ void DrawMotorways(RoadNetwork& network, const SettlementSet& set, const PlaceFi
         if ((along - lastAlong) * length < MinJunctionGap || (1 - along) * length < MinJunctionGap) continue;
         const MapPosition junctionAt = Lerp(from, to, along);
         const int junction = network.AddNode({junctionAt, regionAt(junctionAt), NodeKind::Plain, -1});
-        network.AddEdge(previous, junction, Motorway, number);
+        if (!RoadMayRun(network, junction, best)) {
+          network.Nodes.pop_back();
+          continue;
+        }
+        AddMotorwaySection(network, previous, junction, number);
         network.AddEdge(junction, best, NationalRoad);
         served.insert(best);
         previous = junction;
         lastAlong = along;
       }
-      network.AddEdge(previous, target, Motorway, number);
+      AddMotorwaySection(network, previous, target, number);
       previous = target;
     }
   }

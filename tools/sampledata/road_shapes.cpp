@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/sampledata/known_crossings.h"
 #include "tools/sampledata/seeded_random.h"
 
 namespace {
@@ -107,6 +108,12 @@ void ShapeRoads(RoadNetwork& network) {
       if (course.empty() || r.X != course.back().X || r.Y != course.back().Y) course.push_back(r);
     }
     if (course.size() < 2) course = {a, b};  // both ends at one place
+    // A bend never takes a road over the Danube where the road itself does not cross it.
+    for (size_t i = 0; i + 1 < course.size(); ++i)
+      if (CrossesDanubeOffBridges(course[i], course[i + 1])) {
+        course = {a, b};
+        break;
+      }
     course.front() = a;
     course.back() = b;
     std::vector<double> along = {0};

@@ -13,9 +13,10 @@
 #include "tools/sampledata/spatial_grid.h"
 #include "tools/sampledata/town_streets.h"
 
-// Settlements from the extract; the local roads over them; classes and numbers; forks; town
-// roads in the large cities; roads over the known bridges, ferries and passes; the roads across
-// region borders cut into crossings; shapes and lengths; then the records of every file.
+// Settlements from the extract; the local roads over them and the roads over the known bridges,
+// ferries, passes and border crossings, joined into one net; classes and numbers; forks; town
+// roads in the large cities; the roads across region borders cut into crossings; shapes and
+// lengths; then the records of every file.
 SampleDataSet BuildSampleData(const std::filesystem::path& dataDir) {
   const SettlementSet settlements = SelectSettlements(ReadGazetteerPlaces(dataDir / "settlements.tsv"),
                                                       ReadGazetteerCounties(dataDir / "counties.tsv"));
@@ -28,10 +29,11 @@ SampleDataSet BuildSampleData(const std::filesystem::path& dataDir) {
 
   RoadNetwork network;
   BuildBaseRoads(network, settlements);
+  AddKnownCrossingRoads(network, settlements);
+  JoinComponents(network, DirtRoad, 0);
   ApplyRoadHierarchy(network, settlements, regionAt);
   AddRoadForks(network, settlements);
   AddTownStreets(network, settlements);
-  AddKnownCrossingRoads(network, settlements);
   MakeCrossings(network, regionAt);
   ShapeRoads(network);
   return AssembleDataSet(settlements, network);

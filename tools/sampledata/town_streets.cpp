@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/sampledata/base_roads.h"
 #include "tools/sampledata/seeded_random.h"
 
 namespace {
@@ -41,7 +42,9 @@ void AddTownStreets(RoadNetwork& network, const SettlementSet& settlements) {
       aliases.push_back(network.AddNode({p, city.Region, NodeKind::Alias, static_cast<int>(s)}));
     }
     if (aliases.empty()) continue;
-    for (int a : aliases) network.AddEdge(centre, a, TownRoad);
+    // Streets cross the Danube only on its bridges.
+    for (int a : aliases)
+      if (RoadMayRun(network, centre, a)) network.AddEdge(centre, a, TownRoad);
     // Each alias point to its two nearest, once per pair.
     for (size_t i = 0; i < aliases.size(); ++i) {
       std::vector<std::pair<double, int>> byDistance;
@@ -56,7 +59,7 @@ void AddTownStreets(RoadNetwork& network, const SettlementSet& settlements) {
         bool exists = false;
         for (const NetEdge& e : network.Edges)
           if ((e.A == aliases[i] && e.B == aliases[j]) || (e.A == aliases[j] && e.B == aliases[i])) exists = true;
-        if (!exists) network.AddEdge(aliases[i], aliases[j], TownRoad);
+        if (!exists && RoadMayRun(network, aliases[i], aliases[j])) network.AddEdge(aliases[i], aliases[j], TownRoad);
       }
     }
     // The outside roads end at the alias point that faces them.
@@ -73,7 +76,9 @@ void AddTownStreets(RoadNetwork& network, const SettlementSet& settlements) {
         const double c = (dx * ax + dy * ay) / (length * std::hypot(ax, ay));
         if (c > bestCos) bestCos = c, best = a;
       }
-      if (best < 0 || Distance(network.Nodes[static_cast<size_t>(best)].Position, far) >= length) continue;
+      if (best < 0 || Distance(network.Nodes[static_cast<size_t>(best)].Position, far) >= length ||
+          !RoadMayRun(network, best, network.Other(edge, centre)))
+        continue;
       (edge.A == centre ? edge.A : edge.B) = best;
     }
   }
