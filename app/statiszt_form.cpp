@@ -7,7 +7,8 @@
 #include "platform/win/cp1250_qstring.h"
 
 TStatisztForm::TStatisztForm(QWidget* owner) : TFloatingWindow(owner, "StatisztForm", {320, 200}) {
-  setWindowFlag(Qt::WindowStaysOnTopHint);
+  // A tool window of the main window stays above it; staying above every window would cover
+  // the dialogs opened over the map (the settings dialog's Load button).
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   lstStatiszt = new QListWidget(this);

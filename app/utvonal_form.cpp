@@ -93,7 +93,8 @@ std::array<RouteLinePiece, 5> RouteLinePieces(const std::string& line, int w, in
 TUtvonalForm::TUtvonalForm(QWidget* owner)
     : TFloatingWindow(owner, "UtvonalForm", {420, 300}),
       imaMent(std::make_unique<ImageCanvas>(SavedPictureWidth, SavedPictureHeight)) {
-  setWindowFlag(Qt::WindowStaysOnTopHint);
+  // A tool window of the main window stays above it; staying above every window would cover
+  // the dialogs opened over the map (the settings dialog's Load button).
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   lstEredmeny = new QListWidget(this);

@@ -77,6 +77,17 @@ TEST_F(RouteListTest, WindowsShowTheComputedListsAndTheButtonTexts) {
   EXPECT_FALSE(w.Form->pnlStatisztika->isHidden());
 }
 
+// The two windows stay above the main window as its tool windows, not above every window: the
+// dialogs opened over the map (settings, waypoints) come above them.
+TEST_F(RouteListTest, TheWindowsAreToolWindowsOfTheMainWindow) {
+  for (QWidget* window : {static_cast<QWidget*>(&Utvonal()), static_cast<QWidget*>(w.Form->StatisztForm)}) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    EXPECT_EQ(window->windowType(), Qt::Tool);
+    EXPECT_EQ(window->parentWidget(), w.Form.get());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  }
+}
+
 TEST_F(RouteListTest, TheButtonsAreCaptionedOnceForTheWindowsLife) {
   ASSERT_EQ(QStringToCp1250(Utvonal().btnInfo->text()), "Adatok");
   // Another language later: hiding, showing and activating again leave the buttons as they are.
