@@ -90,7 +90,7 @@ struct StartUpData {
 
 void BM_StartUp(benchmark::State& state) {
   const StartUpData data(state.range(0) != 0);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // the offscreen platform unless one is chosen
   const std::string self = (ExecutableDirectory() / "startup_bench").string();
   long long paints = 0;
   for (auto _ : state) {
