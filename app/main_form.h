@@ -244,10 +244,11 @@ class TMainForm : public QMainWindow,
   void RunIntroductionPages();
   void ShowFloatingWindowsAfterStart();
   QProgressBar* GaugeOf(Gauge gauge) const;
-  // The status bar is painted at most once a frame (status_bar.cpp): a change only marks what
-  // it changed, then asks for a painting, which runs when a frame has passed since the last one
-  // and otherwise is left to the next one or to the event loop.
+  // The status bar is painted at most once a frame (status_bar.cpp): changes only mark what
+  // they changed, then the whole change asks for a painting, which runs when a frame has passed
+  // since the last one and otherwise is left to the next one or to the event loop.
   void PaintStatusBar();
+  // A gauge's value and range, marked for the next painting.
   void SetGaugeValue(QProgressBar* gauge, int value);
   void SetGaugeRange(QProgressBar* gauge, int max);
   // The bar colour of a gauge (the platform's highlight colour of the bar).

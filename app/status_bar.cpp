@@ -218,19 +218,21 @@ void TMainForm::PaintStatusBar() {
 void TMainForm::SetGaugeValue(QProgressBar* gauge, int value) {
   if (gauge->value() == value) return;
   WithoutRepaint(gauge, [&] { gauge->setValue(value); });
-  PaintStatusBar();
 }
 
 void TMainForm::SetGaugeRange(QProgressBar* gauge, int max) {
   WithoutRepaint(gauge, [&] { gauge->setRange(0, std::max(max, 0)); });
-  PaintStatusBar();
 }
 
-void TMainForm::SetGaugeMax(Gauge gauge, int max) { SetGaugeRange(GaugeOf(gauge), max); }
+void TMainForm::SetGaugeMax(Gauge gauge, int max) {
+  SetGaugeRange(GaugeOf(gauge), max);
+  PaintStatusBar();
+}
 
 void TMainForm::SetGaugeProgress(Gauge gauge, int progress) {
   QProgressBar* bar = GaugeOf(gauge);
   SetGaugeValue(bar, std::clamp(progress, bar->minimum(), bar->maximum()));
+  PaintStatusBar();
 }
 
 void TMainForm::AdvanceGauge(Gauge gauge, int by) {
@@ -238,6 +240,7 @@ void TMainForm::AdvanceGauge(Gauge gauge, int by) {
   // A gauge stops at its maximum (the steps need not divide it).
   const long long value = static_cast<long long>(bar->value()) + by;
   SetGaugeValue(bar, static_cast<int>(std::clamp<long long>(value, bar->minimum(), bar->maximum())));
+  PaintStatusBar();
 }
 
 void TMainForm::SetCursor(CursorShape cursor) {
