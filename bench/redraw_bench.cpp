@@ -9,11 +9,8 @@
 #include <chrono>
 
 #include "bench/sample_window.h"
-#include "platform/win/font_substitution.h"
 
 namespace {
-
-double Minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 // Made by the first benchmark, freed before the application.
 std::unique_ptr<SampleWindow> window;
@@ -27,37 +24,12 @@ void BM_RedrawAtScale(benchmark::State& state) {
   form.MapControl->ScaleIndex = static_cast<int>(state.range(0));
   form.RedrawMapScreen();
   QCoreApplication::processEvents();
-  PaintCounter paints;
-  paints.Window = &form;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    form.RedrawMapScreen();
-    QCoreApplication::processEvents();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  state.counters["paints"] = benchmark::Counter(static_cast<double>(paints.Paints), benchmark::Counter::kAvgIterations);
+  TimeRedraws(state, form);
 }
-BENCHMARK(BM_RedrawAtScale)
-    ->ArgNames({"scale"})
-    ->DenseRange(1, 9)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", Minimum)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RedrawAtScale)->ArgNames({"scale"})->DenseRange(1, 9)->Apply(WindowTiming);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  InstallFontSubstitutions(ExecutableDirectory().string() + "/");
-  int qtArgc = 1;
-  QApplication application(qtArgc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  window.reset();
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv, [] { window.reset(); });
 }

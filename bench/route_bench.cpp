@@ -417,6 +417,16 @@ const std::vector<std::pair<GlobalPoint, GlobalPoint>>& RandomPairs(RouteFixture
   return pairs;
 }
 
+// One benchmark per mode, in ms, the minimum of five repetitions.
+void InEveryMode(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"mode"})
+      ->DenseRange(Shortest, Cheapest)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(5)
+      ->ComputeStatistics("min", Minimum)
+      ->ReportAggregatesOnly(true);
+}
+
 void BM_SearchLegRandomPairs(benchmark::State& state) {
   RouteFixture& f = Fixture(Sample);
   TMatrix& m = f.Engine.Matrix;
@@ -437,13 +447,7 @@ void BM_SearchLegRandomPairs(benchmark::State& state) {
   state.counters["time/scan"] = benchmark::Counter(
       static_cast<double>(scans), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SearchLegRandomPairs)
-    ->ArgNames({"mode"})
-    ->DenseRange(Shortest, Cheapest)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", Minimum)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SearchLegRandomPairs)->Apply(InEveryMode);
 
 void BM_HeapDijkstraRandomPairs(benchmark::State& state) {
   RouteFixture& f = Fixture(Sample);
@@ -460,13 +464,7 @@ void BM_HeapDijkstraRandomPairs(benchmark::State& state) {
   }
   state.counters["reached"] = static_cast<double>(reached);
 }
-BENCHMARK(BM_HeapDijkstraRandomPairs)
-    ->ArgNames({"mode"})
-    ->DenseRange(Shortest, Cheapest)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", Minimum)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeapDijkstraRandomPairs)->Apply(InEveryMode);
 
 // The search's scans in its pass order, replayed: each pair's scanned points in the order the
 // search scans them, taken from a plain reenactment of the pass order (FIFO passes, a point queued

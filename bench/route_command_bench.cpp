@@ -13,7 +13,6 @@
 #include <chrono>
 
 #include "bench/sample_window.h"
-#include "platform/win/font_substitution.h"
 
 namespace {
 
@@ -36,8 +35,6 @@ struct CommandFixture : SampleWindow {
     }
   }
 };
-
-double Minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 void BM_FastestRouteCommand(benchmark::State& state) {
   CommandFixture f;
@@ -66,13 +63,7 @@ void BM_FastestRouteCommand(benchmark::State& state) {
   state.counters["scale"] = map.ScaleIndex;
   state.counters["paints"] = benchmark::Counter(static_cast<double>(paints.Paints), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FastestRouteCommand)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", Minimum)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FastestRouteCommand)->Apply(WindowTiming);
 
 // The redraw alone of the map with that route, for the share of the drawing in the command.
 void BM_RedrawWithRoute(benchmark::State& state) {
@@ -84,34 +75,10 @@ void BM_RedrawWithRoute(benchmark::State& state) {
     state.SkipWithError("the route through the ten waypoints was not found");
     return;
   }
-  PaintCounter paints;
-  paints.Window = &form;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    form.RedrawMapScreen();
-    QCoreApplication::processEvents();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  state.counters["paints"] = benchmark::Counter(static_cast<double>(paints.Paints), benchmark::Counter::kAvgIterations);
+  TimeRedraws(state, form);
 }
-BENCHMARK(BM_RedrawWithRoute)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", Minimum)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RedrawWithRoute)->Apply(WindowTiming);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  InstallFontSubstitutions(ExecutableDirectory().string() + "/");
-  int qtArgc = 1;
-  QApplication application(qtArgc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

@@ -135,7 +135,6 @@ void BM_StartUp(benchmark::State& state) {
   }
   state.counters["paints"] = benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
 }
-double Minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 BENCHMARK(BM_StartUp)
     ->Arg(0)
     ->Arg(1)
