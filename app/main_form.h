@@ -8,6 +8,7 @@
 // RoutePanels), shows the map's settlement information (PlaceInfoDisplay) and takes the language
 // texts by control name (WindowTextSink).
 #include <QMainWindow>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -246,6 +247,13 @@ class TMainForm : public QMainWindow,
   // window, wholly on the available screen (floating_window_placement.h).
   void PlaceFloatingWindows();
   QProgressBar* GaugeOf(Gauge gauge) const;
+  // The status bar is painted at most once a frame (status_bar.cpp): changes only mark what
+  // they changed, then the whole change asks for a painting, which runs when a frame has passed
+  // since the last one and otherwise is left to the next one or to the event loop.
+  void PaintStatusBar();
+  // A gauge's value and range, marked for the next painting.
+  void SetGaugeValue(QProgressBar* gauge, int value);
+  void SetGaugeRange(QProgressBar* gauge, int max);
   // The bar colour of a gauge (the platform's highlight colour of the bar).
   static void SetGaugeColour(QProgressBar* gauge, const QColor& colour);
 
@@ -255,6 +263,7 @@ class TMainForm : public QMainWindow,
   bool closed_ = false;
   bool startupFailed_ = false;
   bool framed_ = false;  // fitted with the frame's real margins
+  std::chrono::steady_clock::time_point statusBarPainted_{};
   // Qt's own texts in the interface language, set with every language switch.
   QtTranslations qtTranslations_;
 };

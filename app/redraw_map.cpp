@@ -20,19 +20,22 @@ void TMainForm::RedrawMap(Canvas& canvas) {
   SetCursor(CursorShape::Busy);
   SetGaugeColour(gauRajzol, Qt::red);
   // Two passes of progress: the roads, then the settlements.
-  gauRajzol->setRange(0, std::max(2 * static_cast<int>(MapControl->PointCount), 1));
-  gauRajzol->setValue(0);
+  SetGaugeRange(gauRajzol, std::max(2 * static_cast<int>(MapControl->PointCount), 1));
+  SetGaugeValue(gauRajzol, 0);
   pbxSkala->hide();
   gauRajzol->show();
-  repaint();
+  // The status bar with the gauge goes to the screen before the drawing holds the events, unless
+  // it was painted within the frame; the map's old picture stands meanwhile.
+  pnlInfo->update();
+  PaintStatusBar();
 
   MapControl->ApplyCentre();
   MapControl->DrawMap(canvas);
 
-  gauRajzol->setValue(gauRajzol->maximum());
+  SetGaugeValue(gauRajzol, gauRajzol->maximum());
   gauRajzol->hide();
   pbxSkala->show();
-  pbxSkala->repaint();
+  pbxSkala->update();
   SetScrollPositions();
   const uint32_t centre = MapControl->CentrePoint;
   SetCentreLabel(centre < MapControl->Points.size() ? MapControl->Points[centre].Name : std::string());

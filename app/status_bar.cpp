@@ -1,6 +1,8 @@
 // The status bar pnlInfo, 28 pixels high, and what the engine tells it: from the right edge the
 // centre label (also the status line), the distance read-out and the four buttons of the
 // floating windows; at the left the scale label; between them the scale bar and the gauges.
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +19,18 @@ namespace {
 
 constexpr int StatusBarHeight = 28;
 constexpr int GaugeWidth = 159, GaugeHeight = 14;
+// One frame of a 60 Hz screen.
+constexpr std::chrono::microseconds StatusBarFrame{16667};
+
+// A progress bar repaints itself, and with it flushes the whole window, whenever a new value
+// moves its bar; with its updates held for the change it marks itself for the next painting.
+template <class Change>
+void WithoutRepaint(QProgressBar* gauge, Change change) {
+  const bool enabled = gauge->updatesEnabled();
+  gauge->setUpdatesEnabled(false);
+  change();
+  gauge->setUpdatesEnabled(enabled);  // re-enabling marks the whole bar
+}
 
 // A label that reports a left click (the old controls' click event).
 class ClickableLabel : public QLabel {
@@ -186,26 +200,47 @@ void TMainForm::SetCentreLabel(const std::string& text) {
   const QMargins margins = pnlKozep->contentsMargins() + pnlKozep->layout()->contentsMargins();
   pnlKozep->setFixedWidth(QFontMetrics(lblKozep->font()).horizontalAdvance(caption + "A") + margins.left() +
                           margins.right());
-  pnlKozep->repaint();
+  pnlKozep->update();
+  PaintStatusBar();
 }
 
 std::string TMainForm::CentreLabel() const { return QStringToCp1250(lblKozep->text()); }
 
+void TMainForm::PaintStatusBar() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - statusBarPainted_ < StatusBarFrame) return;
+  statusBarPainted_ = now;
+  // What the changes marked goes to the screen in one painting, as a repaint would send it.
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(window(), &request);
+}
+
+void TMainForm::SetGaugeValue(QProgressBar* gauge, int value) {
+  if (gauge->value() == value) return;
+  WithoutRepaint(gauge, [&] { gauge->setValue(value); });
+}
+
+void TMainForm::SetGaugeRange(QProgressBar* gauge, int max) {
+  WithoutRepaint(gauge, [&] { gauge->setRange(0, std::max(max, 0)); });
+}
+
 void TMainForm::SetGaugeMax(Gauge gauge, int max) {
-  QProgressBar* bar = GaugeOf(gauge);
-  bar->setRange(0, std::max(max, 0));
+  SetGaugeRange(GaugeOf(gauge), max);
+  PaintStatusBar();
 }
 
 void TMainForm::SetGaugeProgress(Gauge gauge, int progress) {
   QProgressBar* bar = GaugeOf(gauge);
-  bar->setValue(std::clamp(progress, bar->minimum(), bar->maximum()));
+  SetGaugeValue(bar, std::clamp(progress, bar->minimum(), bar->maximum()));
+  PaintStatusBar();
 }
 
 void TMainForm::AdvanceGauge(Gauge gauge, int by) {
   QProgressBar* bar = GaugeOf(gauge);
   // A gauge stops at its maximum (the steps need not divide it).
   const long long value = static_cast<long long>(bar->value()) + by;
-  bar->setValue(static_cast<int>(std::clamp<long long>(value, bar->minimum(), bar->maximum())));
+  SetGaugeValue(bar, static_cast<int>(std::clamp<long long>(value, bar->minimum(), bar->maximum())));
+  PaintStatusBar();
 }
 
 void TMainForm::SetCursor(CursorShape cursor) {
@@ -224,19 +259,21 @@ void TMainForm::SetCursor(CursorShape cursor) {
 
 void TMainForm::BeginAddedRegionsLoad(int totalRecords) {
   SetGaugeColour(gauRajzol, Qt::blue);
-  gauTolt->setRange(0, std::max(totalRecords, 0));
-  gauTolt->setValue(0);
+  SetGaugeRange(gauTolt, totalRecords);
+  SetGaugeValue(gauTolt, 0);
   pbxSkala->hide();
   gauRajzol->show();
   gauTolt->show();
-  repaint();
+  pnlInfo->update();
+  PaintStatusBar();
 }
 
 void TMainForm::EndAddedRegionsLoad() {
-  gauRajzol->setValue(gauRajzol->maximum());
+  SetGaugeValue(gauRajzol, gauRajzol->maximum());
   gauRajzol->hide();
   gauTolt->hide();
   SetGaugeColour(gauRajzol, Qt::red);
   pbxSkala->show();
-  pbxSkala->repaint();
+  pbxSkala->update();
+  PaintStatusBar();
 }

@@ -7,18 +7,25 @@
 // computation within 2x the full one, and the route with ten waypoints spread over the map under
 // 20 ms, in every mode. Every timed search starts from cleared labels, as a leg of the
 // computation does; "scans/label" counts how often the pass order scans a label.
+//
+// One long pair whose target is reached last prunes nothing; the "RandomPairs" benchmarks (and
+// BM_RelaxationOnly/random:1) run the same 64 seeded pairs of connected places of the sample data per iteration: the
+// search, the heap Dijkstra, and the search's own scans replayed with nothing but the relaxation of costs (no rounding,
+// no Best, no work lists, no ways back) over a compact array, the floor that the scan's bookkeeping is measured
+// against. "time/scan" is an iteration's time per scan; target: the search's within 2x the relaxation-only loop's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <queue>
+#include <random>
 #include <vector>
 
 #ifdef ZOMA_HAVE_BOOST_GRAPH
@@ -38,6 +45,9 @@ namespace {
   std::fprintf(stderr, "route_bench: %s\n", what);
   std::abort();
 }
+
+// The least of the repetitions, as the machine is shared: other loads only slow a run down.
+double Minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 int EntryOf(uint8_t roadClass) { return roadClass <= 4 ? roadClass : roadClass == 10 ? 5 : 0; }
 
@@ -254,6 +264,8 @@ void BM_SearchLeg(benchmark::State& state) {
   }
   state.counters["labels"] = static_cast<double>(m.Nodes.size());
   state.counters["scans/label"] = static_cast<double>(m.ScanCount) / static_cast<double>(m.Nodes.size());
+  state.counters["time/scan"] = benchmark::Counter(
+      static_cast<double>(m.ScanCount), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["cost"] = static_cast<double>(m.NodeOfPoint(f.End).Cost);
 }
 BENCHMARK(BM_SearchLeg)
@@ -261,6 +273,7 @@ BENCHMARK(BM_SearchLeg)
     ->ArgsProduct({{Generated, Sample}, {Shortest, Fastest, Cheapest}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
+    ->ComputeStatistics("min", Minimum)
     ->ReportAggregatesOnly(true);
 
 void BM_HeapDijkstra(benchmark::State& state) {
@@ -380,6 +393,157 @@ BENCHMARK(BM_ComputeRouteTenWaypoints)
     ->ArgsProduct({{Generated, Sample}, {Shortest, Fastest, Cheapest}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// 64 pairs of distinct points of the loaded regions that have roads and are joined by a way,
+// from a fixed seed, so that every run times the same searches.
+const std::vector<std::pair<GlobalPoint, GlobalPoint>>& RandomPairs(RouteFixture& f) {
+  static std::vector<std::pair<GlobalPoint, GlobalPoint>> pairs;
+  if (!pairs.empty()) return pairs;
+  TMatrix& m = f.Engine.Matrix;
+  std::vector<GlobalPoint> places;
+  for (const TOrszag& region : f.Engine.Regions)
+    if (region.Loaded)
+      for (GlobalPoint p = region.Base + 1; p <= region.Last; ++p)
+        if (m.HasOutgoing(p) || m.HasIncoming(p)) places.push_back(p);
+  std::mt19937 random(22);
+  std::uniform_int_distribution<size_t> pick(0, places.size() - 1);
+  m.Mode = Shortest;
+  while (pairs.size() < 64) {
+    const GlobalPoint a = places[pick(random)], b = places[pick(random)];
+    m.ClearSearch();
+    if (a != b && m.SearchLeg(a, b, f.Engine.Settings)) pairs.push_back({a, b});
+  }
+  return pairs;
+}
+
+// One benchmark per mode, in ms, the minimum of five repetitions.
+void InEveryMode(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"mode"})
+      ->DenseRange(Shortest, Cheapest)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(5)
+      ->ComputeStatistics("min", Minimum)
+      ->ReportAggregatesOnly(true);
+}
+
+void BM_SearchLegRandomPairs(benchmark::State& state) {
+  RouteFixture& f = Fixture(Sample);
+  TMatrix& m = f.Engine.Matrix;
+  m.Mode = static_cast<RouteMode>(state.range(0));
+  const auto& pairs = RandomPairs(f);
+  size_t labels = 0, scans = 0;
+  for (auto _ : state) {
+    labels = scans = 0;
+    for (const auto& [a, b] : pairs) {
+      m.ClearSearch();
+      benchmark::DoNotOptimize(m.SearchLeg(a, b, f.Engine.Settings));
+      labels += m.Nodes.size();
+      scans += m.ScanCount;
+    }
+  }
+  state.counters["labels"] = static_cast<double>(labels);
+  state.counters["scans/label"] = static_cast<double>(scans) / static_cast<double>(labels);
+  state.counters["time/scan"] = benchmark::Counter(
+      static_cast<double>(scans), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SearchLegRandomPairs)->Apply(InEveryMode);
+
+void BM_HeapDijkstraRandomPairs(benchmark::State& state) {
+  RouteFixture& f = Fixture(Sample);
+  const auto& pairs = RandomPairs(f);
+  const auto weights = Weights(static_cast<RouteMode>(state.range(0)), f.Engine.Settings);
+  HeapDijkstra dijkstra(f.Engine.Matrix);
+  size_t reached = 0;
+  for (auto _ : state) {
+    reached = 0;
+    for (const auto& [a, b] : pairs) {
+      benchmark::DoNotOptimize(dijkstra.Run(a, b, weights));
+      reached += dijkstra.Touched();
+    }
+  }
+  state.counters["reached"] = static_cast<double>(reached);
+}
+BENCHMARK(BM_HeapDijkstraRandomPairs)->Apply(InEveryMode);
+
+// The search's scans in its pass order, replayed: each pair's scanned points in the order the
+// search scans them, taken from a plain reenactment of the pass order (FIFO passes, a point queued
+// again when its cost falls and it is not waiting, Best bound), which scans as often as the search.
+struct ScanReplay {
+  std::vector<std::vector<uint32_t>> Scans;    // per pair
+  std::vector<std::vector<uint32_t>> Touched;  // per pair: every point whose cost the replay writes
+  size_t Count = 0;
+
+  ScanReplay(const CompactGraph& g, const std::vector<std::pair<GlobalPoint, GlobalPoint>>& pairs) {
+    std::vector<double> cost(PointTableSize);
+    std::vector<uint8_t> waiting(PointTableSize);
+    for (const auto& [a, b] : pairs) {
+      std::fill(cost.begin(), cost.end(), std::numeric_limits<double>::infinity());
+      std::fill(waiting.begin(), waiting.end(), 0);
+      std::vector<uint32_t>& order = Scans.emplace_back();
+      std::vector<uint32_t> scan{a}, build;
+      cost[a] = 0;
+      double best = std::numeric_limits<double>::infinity();
+      while (!scan.empty()) {
+        for (uint32_t p : scan) {
+          waiting[p] = 0;
+          order.push_back(p);
+          for (uint32_t i = g.Start[p]; i != g.Start[p + 1]; ++i) {
+            const auto [q, w] = g.Roads[i];
+            const double c = cost[p] + w;
+            if (c > best || !(c < cost[q])) continue;
+            cost[q] = c;
+            if (q == b) best = c;
+            if (!waiting[q]) {
+              waiting[q] = 1;
+              build.push_back(q);
+            }
+          }
+        }
+        scan.swap(build);
+        build.clear();
+      }
+      Count += order.size();
+      std::vector<uint32_t>& touched = Touched.emplace_back();
+      for (uint32_t p = 0; p < PointTableSize; ++p)
+        if (cost[p] != std::numeric_limits<double>::infinity()) touched.push_back(p);
+    }
+  }
+};
+
+// range(1): 0 the long pair of the sample data, 1 the random pairs.
+void BM_RelaxationOnly(benchmark::State& state) {
+  RouteFixture& f = Fixture(Sample);
+  const std::vector<std::pair<GlobalPoint, GlobalPoint>> longPair = {{f.Start, f.End}};
+  const auto& pairs = state.range(1) != 0 ? RandomPairs(f) : longPair;
+  const CompactGraph g(f.Engine.Matrix, Weights(static_cast<RouteMode>(state.range(0)), f.Engine.Settings));
+  const ScanReplay replay(g, pairs);
+  std::vector<double> cost(PointTableSize, std::numeric_limits<double>::infinity());
+  for (auto _ : state) {
+    for (size_t pair = 0; pair < replay.Scans.size(); ++pair) {
+      const std::vector<uint32_t>& order = replay.Scans[pair];
+      cost[order.front()] = 0;
+      for (uint32_t p : order) {
+        const double c = cost[p];
+        for (uint32_t i = g.Start[p]; i != g.Start[p + 1]; ++i) {
+          const auto [q, w] = g.Roads[i];
+          cost[q] = std::min(cost[q], c + w);
+        }
+      }
+      for (uint32_t p : replay.Touched[pair]) cost[p] = std::numeric_limits<double>::infinity();
+    }
+    benchmark::DoNotOptimize(cost.data());
+  }
+  state.counters["scans"] = static_cast<double>(replay.Count);
+  state.counters["time/scan"] = benchmark::Counter(
+      static_cast<double>(replay.Count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RelaxationOnly)
+    ->ArgNames({"mode", "random"})
+    ->ArgsProduct({{Shortest, Fastest, Cheapest}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Minimum)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

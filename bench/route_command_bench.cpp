@@ -3,64 +3,23 @@
 // and the end at two far corners of the map and ten waypoints on a serpentine over it, so the
 // route runs through every region. The command (search, route list, statistics, re-centring,
 // redraw, overview display) should take under 100 ms. Beside it, the redraw alone of the map
-// with that route.
+// with that route. "paints" counts the paintings of the window's widgets per command.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 
-#include "app/app_services.h"
-#include "app/main_form.h"
-#include "engine/common.h"
-#include "platform/win/font_substitution.h"
-#include "tests/app/scripted_services.h"
-#include "tests/fixtures/data_set_copy.h"
-#include "tests/fixtures/temp_dir.h"
-
-namespace fs = std::filesystem;
+#include "bench/sample_window.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "route_command_bench: %s\n", what);
-  std::abort();
-}
-
-fs::path ExecutableDirectory() {
-  std::error_code error;
-  return fs::read_symlink("/proc/self/exe", error).parent_path();
-}
-
-// The main window on a copy of the sample data set beside the executables, every region shown
-// at 1:5,000,000, the dialogs of the start answered at once.
-struct CommandFixture : ScriptedServices {
-  TempDir Dir;
-  std::unique_ptr<TMainForm> Form;
-
+// The sample window with a route request: the start and the end at two far corners of the map
+// and ten waypoints on a serpentine over it.
+struct CommandFixture : SampleWindow {
   CommandFixture() {
-    CopyDataSet(ExecutableDirectory(), Dir.Path());
-    std::ofstream config(Dir.Path() / "ZOMA.CFG", std::ios::binary);
-    config << "zoma.ini\r\n1\r\n2\r\n1\r\n1112\r\nTrue\r\n2\r\n";
-    for (int region = 2; region <= 6; ++region) config << "True\r\n1\r\n";
-    config.close();
-
-    CommonInit();
-    Dialogs.Add(AcceptDialog());  // the introduction pages
-    Services.ProgramDir = Dir.Path().string() + "/";
-    Form = std::make_unique<TMainForm>(Services);
-    Form->show();
-    QCoreApplication::processEvents();
-    if (!Form->Ready || !Messages.Messages.empty()) Fail("the main window did not start on the sample data");
-
     TTerkep& map = *Form->MapControl;
     const int left = map.OverviewMinX, top = map.OverviewMinY, right = map.OverviewMaxX, bottom = map.OverviewMaxY;
     TMatrix& m = map.Matrix;
@@ -75,10 +34,6 @@ struct CommandFixture : ScriptedServices {
       m.Waypoints[static_cast<size_t>(i)] = map.NearestPoint(x, y, false);
     }
   }
-  ~CommandFixture() {
-    Form->close();
-    Form.reset();
-  }
 };
 
 void BM_FastestRouteCommand(benchmark::State& state) {
@@ -86,6 +41,8 @@ void BM_FastestRouteCommand(benchmark::State& state) {
   TMainForm& form = *f.Form;
   TTerkep& map = *form.MapControl;
   QAction* fastest = form.Action("mnuGyors");
+  PaintCounter paints;
+  paints.Window = &form;
   for (auto _ : state) {
     form.EnableRouteCriteria();  // as the pick of the route's end does
     const auto start = std::chrono::steady_clock::now();
@@ -104,13 +61,9 @@ void BM_FastestRouteCommand(benchmark::State& state) {
   state.counters["regions"] = static_cast<double>(std::count(crossed.begin(), crossed.end(), true));
   state.counters["points"] = static_cast<double>(map.Route.Kod.size());
   state.counters["scale"] = map.ScaleIndex;
+  state.counters["paints"] = benchmark::Counter(static_cast<double>(paints.Paints), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FastestRouteCommand)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FastestRouteCommand)->Apply(WindowTiming);
 
 // The redraw alone of the map with that route, for the share of the drawing in the command.
 void BM_RedrawWithRoute(benchmark::State& state) {
@@ -122,30 +75,10 @@ void BM_RedrawWithRoute(benchmark::State& state) {
     state.SkipWithError("the route through the ten waypoints was not found");
     return;
   }
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    form.RedrawMapScreen();
-    QCoreApplication::processEvents();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
+  TimeRedraws(state, form);
 }
-BENCHMARK(BM_RedrawWithRoute)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RedrawWithRoute)->Apply(WindowTiming);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  InstallFontSubstitutions(ExecutableDirectory().string() + "/");
-  int qtArgc = 1;
-  QApplication application(qtArgc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

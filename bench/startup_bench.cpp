@@ -4,7 +4,8 @@
 // platform; the child runs the program's start (font substitutions, the application, the main
 // window, the first activation with its dialogs answered at once) on a copy of the sample data
 // set written beside the executables, and reports through a pipe when the activation has ended.
-// The time from spawning the child to that report is the measure.
+// The time from spawning the child to that report is the measure; "paints" counts the
+// paintings of the main window's widgets until then.
 //   BM_StartUp/0: the first run's configuration (region 1 at 1:5,000,000)
 //   BM_StartUp/1: every region shown
 #include <benchmark/benchmark.h>
@@ -21,11 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_services.h"
-#include "app/main_form.h"
-#include "engine/common.h"
+#include "bench/sample_window.h"
 #include "platform/win/font_substitution.h"
-#include "tests/fixtures/temp_dir.h"
 
 extern char** environ;
 
@@ -34,11 +32,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* ChildFlag = "--start-up-child";
-
-fs::path ExecutableDirectory() {
-  std::error_code error;
-  return fs::read_symlink("/proc/self/exe", error).parent_path();
-}
 
 // The child: argv = program, flag, data directory, pipe descriptor.
 int RunChild(int argc, char** argv) {
@@ -62,11 +55,18 @@ int RunChild(int argc, char** argv) {
   services.Screen = &screen;
   services.ProgramDir = dataDir + "/";
   services.ExecutablePath = argv[0];
+  PaintCounter paints;
   TMainForm form(services);
+  paints.Window = &form;
   form.show();
   QCoreApplication::processEvents();
+  // Paintings still queued for the first map go to the screen before the report.
+  QCoreApplication::sendPostedEvents();
   const char verdict = form.Ready && messages.Messages.empty() ? 'R' : 'F';
-  if (write(report, &verdict, 1) != 1) return 1;
+  const int32_t painted = static_cast<int32_t>(paints.Paints);
+  char message[1 + sizeof painted] = {verdict};
+  std::memcpy(message + 1, &painted, sizeof painted);
+  if (write(report, message, sizeof message) != static_cast<ssize_t>(sizeof message)) return 1;
   close(report);
   (void)argc;
   return verdict == 'R' ? 0 : 1;
@@ -90,8 +90,9 @@ struct StartUpData {
 
 void BM_StartUp(benchmark::State& state) {
   const StartUpData data(state.range(0) != 0);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // the offscreen platform unless one is chosen
   const std::string self = (ExecutableDirectory() / "startup_bench").string();
+  long long paints = 0;
   for (auto _ : state) {
     int fds[2];
     if (pipe(fds) != 0) {
@@ -116,9 +117,13 @@ void BM_StartUp(benchmark::State& state) {
       return;
     }
     close(fds[1]);
-    char verdict = 0;
-    const bool reported = read(fds[0], &verdict, 1) == 1;
+    char message[1 + sizeof(int32_t)] = {};
+    const bool reported = read(fds[0], message, sizeof message) == static_cast<ssize_t>(sizeof message);
     const auto end = std::chrono::steady_clock::now();
+    const char verdict = message[0];
+    int32_t painted = 0;
+    std::memcpy(&painted, message + 1, sizeof painted);
+    paints += painted;
     close(fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -128,8 +133,17 @@ void BM_StartUp(benchmark::State& state) {
     }
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
+  state.counters["paints"] = benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUp)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", Minimum)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -35,10 +35,6 @@ std::string Minutes(long double minutes) {
   return FormatMinutes(static_cast<double>(std::nearbyintl(minutes)));
 }
 
-void Renumber(std::vector<std::string>& hkod, size_t from) {
-  for (size_t j = from; j < hkod.size(); ++j) hkod[j] = std::to_string(std::stoul(hkod[j]) + 1);
-}
-
 // The road classes of the statistics in their order, with the index of their label.
 struct ClassRow {
   uint8_t RoadClass;
@@ -48,33 +44,44 @@ constexpr ClassRow ClassRows[] = {{0, 5}, {1, 4}, {2, 3}, {3, 2}, {4, 1}, {10, 0
 
 }  // namespace
 
+// The leg is read once, backwards from its end as its labels link it, into lines and points
+// kept in that reverse order; they then go to the lists in travel order: the place lines before
+// the total line, the leg's points after the earlier legs' ones. Each line's entry in HKod is the
+// Kod index its point will have once the route's start stands at entry 0: the points read before
+// the line's place lie after it.
 void MapEngine::ListLeg(GlobalPoint e) {
   if (!Matrix.Visited.Test(e)) return;
   auto& lines = Route.Eredmeny;
   auto& kod = Route.Kod;
   auto& hkod = Route.HKod;
   const char sep = DecimalSeparator;
+  struct PlaceLine {
+    std::string Text;
+    size_t PointsRead;  // leg points read before the line's place
+  };
+  std::vector<PlaceLine> placeLines;   // from the leg's end backwards
+  std::vector<std::string> legPoints;  // Kod entries, from the leg's end backwards
+  std::string totalLine = "-" + FormatString(Points[e].Name, 25, true);
+  const size_t h = kod.size();
+  bool complete = false;
+  std::array<uint32_t, 11> localKm{};
+  uint32_t legKm = 0;
   try {
-    std::array<uint32_t, 11> localKm{};
     uint32_t n = Matrix.NodeOf[e];
-    lines.push_back("-" + FormatString(Points[e].Name, 25, true));
-    const size_t l = lines.size() - 1;
-    const size_t h = kod.size();
-    hkod.push_back(std::to_string(h));
-    uint32_t legKm = 0, acc = 0;
-    std::string mark = "-", roads, lastName = "...";
+    uint32_t acc = 0;
+    const char* mark = "-";
+    std::string roads, lastName = "...";
     for (;;) {
       const SearchNode& node = Matrix.Nodes.at(n);
       const uint32_t km = node.Length / 10u;
       acc += km;
       localKm.at(node.RoadClass) += km;
-      kod.insert(kod.begin() + static_cast<std::ptrdiff_t>(h), mark + std::to_string(node.Point));
-      Renumber(hkod, l);
+      legPoints.push_back(mark + std::to_string(node.Point));
       mark = " ";
       const uint8_t c = node.RoadClass;
-      const std::string name(node.NameText());
+      const std::string_view name = Matrix.RoadName(node);
       if (name != lastName) {
-        roads = roads.empty() ? name : name + "/" + roads;
+        roads = roads.empty() ? std::string(name) : std::string(name) + "/" + roads;
         lastName = name;
       }
       if (node.Pred == NoNode) break;
@@ -85,11 +92,9 @@ void MapEngine::ListLeg(GlobalPoint e) {
         if (acc == 0) acc = 1;
         const long double factor = RoundToReal48(60 / PerSpeed(Settings, k));
         const long double litres = Value(Settings.Consumption[static_cast<size_t>(k)]) * acc / 100;
-        const std::string line = FormatString(place.Name, 26, true) + FormatInt(acc, 4) + " " +
-                                 Minutes(acc * factor) + " " + FormatFixed(litres, 5, 2, sep) +
-                                 " " + roads;
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(l), line);
-        hkod.insert(hkod.begin() + static_cast<std::ptrdiff_t>(l), std::to_string(h));
+        placeLines.push_back({FormatString(place.Name, 26, true) + FormatInt(acc, 4) + " " + Minutes(acc * factor) +
+                                  " " + FormatFixed(litres, 5, 2, sep) + " " + roads,
+                              legPoints.size()});
         legKm += acc;
         acc = 0;
         roads.clear();
@@ -98,17 +103,31 @@ void MapEngine::ListLeg(GlobalPoint e) {
       // The leg's start is the previous leg's end (or the route's start): it is not listed again.
       if (Matrix.Nodes.at(n).Pred == NoNode) break;
     }
+    complete = true;
+  } catch (const std::exception&) {
+    // Any error ends the listing silently, keeping what it has added.
+  }
+  // What was read goes to the lists also when the reading failed part-way.
+  const size_t read = legPoints.size();
+  for (auto line = placeLines.rbegin(); line != placeLines.rend(); ++line) {
+    lines.push_back(std::move(line->Text));
+    hkod.push_back(std::to_string(h + read - line->PointsRead));
+  }
+  lines.push_back(std::move(totalLine));
+  hkod.push_back(std::to_string(h + read));
+  for (auto point = legPoints.rbegin(); point != legPoints.rend(); ++point) kod.push_back(std::move(*point));
+  if (!complete) return;
+  try {
     long double hours = 0, litres = 0;
-    for (size_t c = 0; c < localKm.size(); ++c) KmPerRoadClass[c] = static_cast<uint16_t>(KmPerRoadClass[c] + localKm[c]);
+    for (size_t c = 0; c < localKm.size(); ++c)
+      KmPerRoadClass[c] = static_cast<uint16_t>(KmPerRoadClass[c] + localKm[c]);
     for (const ClassRow& row : ClassRows) {
       const int k = SettingsEntry(row.RoadClass);
       hours += localKm[row.RoadClass] / PerSpeed(Settings, k);
       litres += Value(Settings.Consumption[static_cast<size_t>(k)]) * localKm[row.RoadClass] / 100;
     }
-    lines.back() += FormatInt(legKm, 4) + " " + Minutes(60 * hours) + " " +
-                    FormatFixed(litres, 5, 2, sep);
+    lines.back() += FormatInt(legKm, 4) + " " + Minutes(60 * hours) + " " + FormatFixed(litres, 5, 2, sep);
   } catch (const std::exception&) {
-    // Any error ends the listing silently, keeping what it has added.
   }
 }
 

@@ -9,13 +9,13 @@
 // number of units of 2^-K. Below 2^62 units a candidate has at most 62 significant bits, which the
 // extended format holds exactly: the sums and comparisons in whole units are exactly the extended
 // ones, and rounding to a six-byte real is rounding to 40 significant bits, ties to even. The
-// search runs in those units; when the weights do not fit them, or a candidate reaches 2^62
-// units, it runs (or goes on from where it is) in extended precision, with the same labels.
+// search runs in those units; when the weights do not fit them, or a label to be scanned costs
+// so much that a candidate from it could reach 2^62 units, it runs (or goes on from that scan) in
+// extended precision, with the same labels.
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <optional>
 
 #include "engine/engine_window.h"
@@ -133,20 +133,36 @@ struct TMatrix::SearchRun {
   long double CostOf(uint64_t units) const { return static_cast<long double>(units) * Scale; }
 
   // Runs the passes from ScanAt / RoadAt to the end; in whole units (Exact) it stops, false, at
-  // the first candidate that reaches UnitLimit, with ScanAt / RoadAt on that road.
+  // the first scan whose candidates could reach UnitLimit (its label's cost at SafeUnits or
+  // above), with ScanAt on that label and RoadAt 0.
   template <bool Exact>
   bool Passes();
+  uint64_t SafeUnits = 0;  // UnitLimit less the dearest road's units
 
-  // The first label of the point with search index p, reached from label l over road.
-  void FirstLabel(GlobalPoint p, uint32_t l, uint32_t edge) {
+  // A first label or an improvement of the target's label, its word already stored: the label
+  // made, or its way back set and, unless it waited already, its place in the build list. Kept
+  // out of the scan loop, which it would crowd. Gives the build list's new length.
+  [[gnu::noinline]] size_t Take(GlobalPoint p, uint64_t old, uint32_t way, size_t built) {
+    if ((old & ~Waiting) == Unreached) {
+      M.buildCount_ = built;
+      FirstLabel(p, way);
+      return M.buildCount_;
+    }
+    M.pointWay_[p] = way;
+    if ((old & Waiting) == 0) M.buildList_[built++] = p;
+    return built;
+  }
+
+  // The first label of the point with search index p, reached over road entry way, its cost
+  // word (cost and waiting flag) already stored.
+  void FirstLabel(GlobalPoint p, uint32_t way) {
     const auto label = static_cast<uint32_t>(M.labelPoint_.size());
     const GlobalPoint point = M.searchPoint_[p];
     M.labelPoint_.push_back(p);
     M.pointLabel_[p] = label;
-    M.pointWay_[p] = {l, edge};
+    M.pointWay_[p] = way;
     M.NodeOf[point] = label;
     M.Visited.Set(point);
-    M.pointWaiting_[p] = 1;
     M.buildList_[M.buildCount_++] = p;
     if (ShowSteps) {
       __builtin_prefetch(&(*M.PointTable)[point]);
@@ -154,11 +170,11 @@ struct TMatrix::SearchRun {
     }
   }
 
-  // Turns the labels' and Best's units into the extended passes' doubles.
+  // Turns the labels' and Best's units into the extended passes' doubles; waiting flags stay.
   void LeaveUnits() {
     for (GlobalPoint p : M.labelPoint_) {
-      uint64_t& cost = M.pointCost_[p];
-      cost = std::bit_cast<uint64_t>(static_cast<double>(CostOf(cost)));
+      uint64_t& word = M.pointWord_[p];
+      word = (word & Waiting) | std::bit_cast<uint64_t>(static_cast<double>(CostOf(word & ~Waiting)));
     }
     if (BestUnits != UINT64_MAX) Best = CostOf(BestUnits);
   }
@@ -169,23 +185,22 @@ struct TMatrix::SearchRun {
 // the scan list is no longer waiting once its scan has begun (its own scan cannot improve it:
 // weights are never negative).
 //
-// In whole units a candidate that improves nothing still goes through the same writes: its cost
-// write puts the old cost back, its way goes to the spare slot, its waiting flag is or-ed with
-// nothing and its list entry is written past the list's end without being counted. Whether a
-// candidate improves is a coin toss the processor cannot foresee; this way it costs no branch.
+// In whole units a candidate that improves nothing still goes through the same writes: its word
+// write puts the old word back, its way goes to the spare slot and its list entry is written
+// past the list's end without being counted. Whether a candidate improves is a coin toss the
+// processor cannot foresee; this way it costs no branch.
 template <bool Exact>
 bool TMatrix::SearchRun::Passes() {
-  uint64_t* const costs = M.pointCost_.data();
-  LabelWay* const ways = M.pointWay_.data();
-  uint8_t* const waiting = M.pointWaiting_.data();
-  const uint32_t* const labelOf = M.pointLabel_.data();
+  uint64_t* const words = M.pointWord_.data();
+  uint32_t* const ways = M.pointWay_.data();
   const AdjacentRoad* const adjacency = M.adjacency_.data();
   const uint32_t* const adjacencyStart = M.adjacencyStart_.data();
-  // Kept in locals while the passes run: the stores into the cost array could otherwise alias
+  // Kept in locals while the passes run: the stores into the word array could otherwise alias
   // them and make every road reload them.
   const std::array<uint64_t, 11> unitWeight = UnitWeight;
   const std::array<long double, 11> weight = Weight;
   const GlobalPoint target = Target;
+  const uint64_t safeUnits = SafeUnits;
   uint64_t bestUnits = BestUnits;
   long double best = Best;
   size_t scanAt = ScanAt;
@@ -194,82 +209,59 @@ bool TMatrix::SearchRun::Passes() {
   GlobalPoint* scan = M.scanList_.data();
   GlobalPoint* build = M.buildList_.data();
   size_t built = M.buildCount_;
-  auto keep = [&] {
-    BestUnits = bestUnits;
-    Best = best;
-    ScanAt = scanAt;
-    RoadAt = roadAt;
-    M.buildCount_ = built;
-    M.ScanCount += scans;
-  };
-  // An improved label (its cost already stored): its first label, or its new way back and,
-  // unless it waits already, its place in the build list.
-  auto take = [&](GlobalPoint p, bool first, uint32_t l, uint32_t edge) {
-    if (first) {
-      M.buildCount_ = built;
-      FirstLabel(p, l, edge);
-      built = M.buildCount_;
-      return;
-    }
-    ways[p] = {l, edge};
-    if (waiting[p] == 0) {
-      waiting[p] = 1;
-      build[built++] = p;
-    }
-  };
   for (;;) {
     const size_t scanCount = M.scanCount_;
     for (; scanAt < scanCount; ++scanAt, roadAt = 0) {
       if (scanAt + 4 < scanCount) {
         const GlobalPoint ahead = scan[scanAt + 4];
-        __builtin_prefetch(&costs[ahead]);
+        __builtin_prefetch(&words[ahead]);
         __builtin_prefetch(adjacency + adjacencyStart[ahead]);
       }
       const GlobalPoint point = scan[scanAt];
+      const uint64_t own = words[point] & ~Waiting;
+      if (Exact && own >= safeUnits) [[unlikely]] {
+        BestUnits = bestUnits;
+        ScanAt = scanAt;
+        RoadAt = 0;
+        M.buildCount_ = built;
+        M.ScanCount += scans;
+        return false;
+      }
       if (roadAt == 0) ++scans;
-      waiting[point] = 0;
-      const uint32_t l = labelOf[point];
-      const uint64_t costUnits = costs[point];
-      const long double cost = Exact ? 0 : static_cast<long double>(std::bit_cast<double>(costUnits));
-      const AdjacentRoad* const first = adjacency + adjacencyStart[point];
-      const AdjacentRoad* const end = adjacency + adjacencyStart[point + 1u];
-      for (const AdjacentRoad* road = first + roadAt; road != end; ++road) {
-        const GlobalPoint p = road->Other;
-        const uint64_t old = costs[p];
+      words[point] = own;
+      const long double cost = Exact ? 0 : static_cast<long double>(std::bit_cast<double>(own));
+      const uint32_t end = adjacencyStart[point + 1u];
+      for (uint32_t way = adjacencyStart[point] + roadAt; way != end; ++way) {
+        const AdjacentRoad road = adjacency[way];
+        const GlobalPoint p = road.Other;
+        const uint64_t old = words[p];
+        const uint64_t oldCost = old & ~Waiting;
         if constexpr (Exact) {
-          const uint64_t c = costUnits + unitWeight[road->RoadClass] * road->Length;
-          if (c >= UnitLimit) [[unlikely]] {
-            if (c > bestUnits) continue;
-            roadAt = static_cast<uint32_t>(road - first);
-            keep();
-            return false;
-          }
+          const uint64_t c = own + unitWeight[road.RoadClass] * road.Length;
           const uint64_t stored = RoundUnits(c);
-          if (old == UINT64_MAX || p == target) [[unlikely]] {
+          if (oldCost == Unreached || p == target) [[unlikely]] {
             // First labels and the target's labels, which move Best: rare, and branched on so
             // that Best is no chain running through every candidate.
-            if (c > bestUnits || !(c < old)) continue;
-            costs[p] = stored;
+            if (c > bestUnits || !(c < oldCost)) continue;
+            words[p] = stored | Waiting;
             if (p == target) bestUnits = stored;
-            take(p, old == UINT64_MAX, l, road->Edge);
+            built = Take(p, old, way, built);
             continue;
           }
-          const bool improves = (c <= bestUnits) & (c < old);
+          const bool improves = (c <= bestUnits) & (c < oldCost);
           const uint64_t mask = -static_cast<uint64_t>(improves);
-          costs[p] = old ^ ((old ^ stored) & mask);
-          ways[improves ? p : PointTableSize] = {l, road->Edge};
-          const uint8_t wasWaiting = waiting[p];
-          waiting[p] = wasWaiting | static_cast<uint8_t>(improves);
+          words[p] = old ^ ((old ^ (stored | Waiting)) & mask);
+          ways[improves ? p : PointTableSize] = way;
           build[built] = p;
-          built += improves & (wasWaiting == 0);
+          built += improves & (old < Waiting);
         } else {
-          const long double c = cost + weight[road->RoadClass] * road->Length;
+          const long double c = cost + weight[road.RoadClass] * road.Length;
           if (c > best) continue;
-          if (old != UINT64_MAX && !(c < static_cast<long double>(std::bit_cast<double>(old)))) continue;
+          if (oldCost != Unreached && !(c < static_cast<long double>(std::bit_cast<double>(oldCost)))) continue;
           const long double rounded = RoundToReal48(c);
-          costs[p] = std::bit_cast<uint64_t>(static_cast<double>(rounded));
+          words[p] = std::bit_cast<uint64_t>(static_cast<double>(rounded)) | Waiting;
           if (p == target) best = rounded;
-          take(p, old == UINT64_MAX, l, road->Edge);
+          built = Take(p, old, way, built);
         }
       }
     }
@@ -281,7 +273,12 @@ bool TMatrix::SearchRun::Passes() {
     }
     M.steps_.clear();
     if (built == 0) {
-      keep();
+      BestUnits = bestUnits;
+      Best = best;
+      ScanAt = scanAt;
+      RoadAt = roadAt;
+      M.buildCount_ = built;
+      M.ScanCount += scans;
       return true;
     }
     std::swap(scan, build);
@@ -320,16 +317,18 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
       run.Weight[c] = (*weights)[entry];
       if (units) run.UnitWeight[c] = units->Units[entry];
     }
-    if (units) run.Scale = std::ldexp(1.0L, -units->K);
+    if (units) {
+      run.Scale = std::ldexp(1.0L, -units->K);
+      run.SafeUnits = UnitLimit - 255 * *std::max_element(run.UnitWeight.begin(), run.UnitWeight.end());
+    }
 
     labelPoint_.clear();
     steps_.clear();
     const GlobalPoint first = searchIndex_[start];
     labelPoint_.push_back(first);
     pointLabel_[first] = 0;
-    pointCost_[first] = 0;  // 0 units and the double 0 alike
-    pointWay_[first] = {NoNode, NoEdge};
-    pointWaiting_[first] = 1;
+    pointWord_[first] = Waiting;  // 0 units and the double 0 alike
+    pointWay_[first] = NoRoad;
     NodeOf[start] = 0;
     Visited.Set(start);
     SearchRoot = 0;
@@ -349,37 +348,40 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
     if (!exact) run.Passes<false>();
     best = exact ? (run.BestUnits == UINT64_MAX ? initialBest : run.CostOf(run.BestUnits)) : run.Best;
 
-    // The labels as the listing reads them, each with the road that reaches its point; unnamed
-    // dirt, county and in-settlement roads take their class's name, as CollectNeighbours gives it.
-    std::array<std::array<char, 6>, 11> defaultName{};
-    const LangTexts& texts = Texts();
-    for (auto [c, name] : {std::pair{0, &texts.DefaultRoadNameDirt}, std::pair{1, &texts.DefaultRoadNameCounty},
-                           std::pair{10, &texts.DefaultRoadNameInSettlement}})
-      name->copy(defaultName[static_cast<size_t>(c)].data(), 5);
+    // The labels as the listing reads them, each with the road that reaches its point and the
+    // label it comes from, which the road entry's point names.
     Nodes.resize(labelPoint_.size());
     const size_t labelCount = labelPoint_.size();
     for (size_t i = 0; i < labelCount; ++i) {
       // The labels lie scattered over the point and road tables: fetch ahead in two steps.
       if (i + 16 < labelCount) __builtin_prefetch(&pointWay_[labelPoint_[i + 16]]);
       if (i + 8 < labelCount) {
-        const uint32_t edge = pointWay_[labelPoint_[i + 8]].Edge;
-        if (edge != NoEdge) __builtin_prefetch(&edges_[edge]);
-        __builtin_prefetch(&pointCost_[labelPoint_[i + 8]]);
+        const uint32_t way = pointWay_[labelPoint_[i + 8]];
+        if (way != NoRoad) {
+          __builtin_prefetch(&adjacencyEdge_[way]);
+          __builtin_prefetch(&adjacencyFrom_[way]);
+        }
+        __builtin_prefetch(&pointWord_[labelPoint_[i + 8]]);
       }
       const GlobalPoint p = labelPoint_[i];
-      const LabelWay way = pointWay_[p];
+      const uint32_t way = pointWay_[p];
       SearchNode& node = Nodes[i];
-      uint64_t& stored = pointCost_[p];
-      const long double cost = exact ? run.CostOf(stored) : std::bit_cast<double>(stored);
-      node = SearchNode{.Point = searchPoint_[p], .Cost = cost, .Pred = way.Pred};
-      stored = UINT64_MAX;
-      pointLabel_[p] = NoNode;
-      pointWaiting_[p] = 0;
-      if (way.Edge == NoEdge) continue;
-      const RoadEdge& road = edges_[way.Edge];
-      node.Length = static_cast<uint8_t>(road.Length);
+      uint64_t& word = pointWord_[p];
+      const uint64_t stored = word & ~Waiting;
+      node.Cost = static_cast<double>(exact ? run.CostOf(stored) : std::bit_cast<double>(stored));
+      node.Point = searchPoint_[p];
+      word = Unreached;
+      if (way == NoRoad) {
+        node.Pred = NoNode;
+        node.Edge = NoEdge;
+        node.Length = node.RoadClass = 0;
+        continue;
+      }
+      const AdjacentRoad& road = adjacency_[way];
+      node.Pred = pointLabel_[adjacencyFrom_[way]];
+      node.Edge = adjacencyEdge_[way];
+      node.Length = road.Length;
       node.RoadClass = road.RoadClass;
-      std::memcpy(node.Name, road.Name[0] != '\0' ? road.Name : defaultName[road.RoadClass].data(), sizeof node.Name);
     }
     if (Display) Display->SearchDisplayEnd();
     if (initialBest - best >= 100) return true;

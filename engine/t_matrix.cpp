@@ -15,9 +15,8 @@ TMatrix::TMatrix() {
     lastIncoming_.assign(PointTableSize, NoEdge);
     NodeOf.assign(PointTableSize, NoNode);
     pointLabel_.assign(PointTableSize, NoNode);
-    pointCost_.assign(PointTableSize, UINT64_MAX);
-    pointWay_.assign(PointTableSize + 1, {NoNode, NoEdge});
-    pointWaiting_.assign(PointTableSize, 0);
+    pointWord_.assign(PointTableSize, Unreached);
+    pointWay_.assign(PointTableSize + 1, NoRoad);
     labelPoint_.reserve(PointTableSize);
     scanList_.assign(PointTableSize + 1, 0);
     buildList_.assign(PointTableSize + 1, 0);
@@ -102,6 +101,18 @@ void TMatrix::CollectNeighbours(GlobalPoint p) {
   }
 }
 
+std::string_view TMatrix::RoadName(const SearchNode& node) const {
+  if (node.Edge >= edges_.size()) return {};
+  const RoadEdge& road = edges_[node.Edge];
+  if (road.Name[0] != '\0') return road.NameText();
+  const LangTexts& texts = Texts();
+  const std::string* name = road.RoadClass == 0    ? &texts.DefaultRoadNameDirt
+                            : road.RoadClass == 1  ? &texts.DefaultRoadNameCounty
+                            : road.RoadClass == 10 ? &texts.DefaultRoadNameInSettlement
+                                                   : nullptr;
+  return name ? std::string_view(*name).substr(0, 5) : std::string_view();
+}
+
 void TMatrix::CollectUnvisitedNeighbours(GlobalPoint p) {
   auto add = [&](const RoadEdge& edge, GlobalPoint other, bool reversed) {
     NeighbourSlot& slot = Neighbours.Append();
@@ -168,11 +179,14 @@ void TMatrix::BuildAdjacency() {
   }
   start[PointTableSize] = at;
   std::vector<AdjacentRoad> byPoint(at);
+  std::vector<uint32_t> edgeOf(at);
   for (uint32_t e = 0; e < edges_.size(); ++e) {
     const RoadEdge& edge = edges_[e];
     const auto length = static_cast<uint8_t>(edge.Length);
-    byPoint[nextOut[edge.From]++] = {edge.To, length, edge.RoadClass, e};
-    byPoint[nextIn[edge.To]++] = {edge.From, length, edge.RoadClass, e};
+    edgeOf[nextOut[edge.From]] = e;
+    byPoint[nextOut[edge.From]++] = {edge.To, length, edge.RoadClass};
+    edgeOf[nextIn[edge.To]] = e;
+    byPoint[nextIn[edge.To]++] = {edge.From, length, edge.RoadClass};
   }
 
   // The search numbers the points breadth first through the network, so that the points a scan
@@ -199,6 +213,10 @@ void TMatrix::BuildAdjacency() {
   adjacencyStart_.assign(PointTableSize + 1, 0);
   adjacency_.clear();
   adjacency_.reserve(at);
+  adjacencyEdge_.clear();
+  adjacencyEdge_.reserve(at);
+  adjacencyFrom_.clear();
+  adjacencyFrom_.reserve(at);
   for (size_t index = 0; index < PointTableSize; ++index) {
     adjacencyStart_[index] = static_cast<uint32_t>(adjacency_.size());
     const GlobalPoint p = searchPoint_[index];
@@ -206,6 +224,8 @@ void TMatrix::BuildAdjacency() {
       AdjacentRoad road = byPoint[i];
       road.Other = searchIndex_[road.Other];
       adjacency_.push_back(road);
+      adjacencyEdge_.push_back(edgeOf[i]);
+      adjacencyFrom_.push_back(static_cast<GlobalPoint>(index));
     }
   }
   adjacencyStart_[PointTableSize] = static_cast<uint32_t>(adjacency_.size());

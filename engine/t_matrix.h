@@ -75,6 +75,10 @@ class TMatrix {
   std::vector<uint32_t> NodeOf;  // label of point p, valid while Visited holds p
   std::vector<SearchNode> Nodes;
   const SearchNode& NodeOfPoint(GlobalPoint p) const { return Nodes[NodeOf[p]]; }
+  // The road number of the road by which a label's way reaches its point, or its class's
+  // default name in the current language for an unnamed dirt, county or in-settlement road, as
+  // CollectNeighbours names it; empty for the start's label.
+  std::string_view RoadName(const SearchNode& node) const;
   size_t ScanCount = 0;  // labels scanned by the last search, each scan counted
 
   // Set by the map control: point coordinates for the search display, the windows to tell.
@@ -109,36 +113,38 @@ class TMatrix {
   // adjacency_[adjacencyStart_[i] .. adjacencyStart_[i + 1]), each with its other end's index,
   // in CollectNeighbours' order (outgoing ones, then incoming ones, each in loading order).
   // Built by the first search after a change of the graph, so that a scan reads one short run
-  // of memory instead of chasing the chains.
+  // of memory instead of chasing the chains. A road entry is four bytes; what only the labels
+  // need is beside it, by the same index: the edge, and the index of the point it leaves.
   struct AdjacentRoad {
     GlobalPoint Other;  // the search index of the road's other end
     uint8_t Length;     // tenths of a km
     uint8_t RoadClass;
-    uint32_t Edge;
   };
   void BuildAdjacency();
   static constexpr GlobalPoint NoIndex = 0xFFFF;
+  static constexpr uint32_t NoRoad = UINT32_MAX;
   std::vector<GlobalPoint> searchIndex_, searchPoint_;
   std::vector<uint32_t> adjacencyStart_;
   std::vector<AdjacentRoad> adjacency_;
+  std::vector<uint32_t> adjacencyEdge_;
+  std::vector<GlobalPoint> adjacencyFrom_;
   bool adjacencyCurrent_ = false;
 
-  // The search's state of each point, by its search index: its label, its cost (whole units of the search's
-  // fixed-point scale, or a double's bits when it runs in extended precision; UINT64_MAX before
-  // its first label), its way back (the label it came from and the road that reaches it, kept
-  // by point so that an improvement writes beside the cost it read), and whether its label
-  // waits in a work list. The ways have one slot more, at PointTableSize, which takes the
-  // writes of candidates that improve nothing, so that the scans need not branch on them.
-  // Labelled points are reset after every search.
-  struct LabelWay {
-    uint32_t Pred, Edge;  // Edge: NoEdge at the start
-  };
+  // The search's state of each point, by its search index, in one word: its cost in the low 63
+  // bits (whole units of the search's fixed-point scale, or a double's bits when it runs in
+  // extended precision; Unreached before its first label) and, in the top bit, whether its
+  // label waits in a work list. Beside it its label and its way back: the road entry by which
+  // its best way reaches it (NoRoad at the start), which also names the label it came from. The
+  // ways have one slot more, at PointTableSize, which takes the writes of candidates that
+  // improve nothing, so that the scans need not branch on them. Labelled points are reset after
+  // every search.
+  static constexpr uint64_t Waiting = uint64_t{1} << 63;
+  static constexpr uint64_t Unreached = Waiting - 1;
   std::vector<uint32_t> pointLabel_;
-  std::vector<uint64_t> pointCost_;
-  std::vector<LabelWay> pointWay_;
-  std::vector<uint8_t> pointWaiting_;
+  std::vector<uint64_t> pointWord_;
+  std::vector<uint32_t> pointWay_;
   std::vector<GlobalPoint> labelPoint_;  // the index of each label's point, in label order
-  struct SearchRun;  // one search's scale, weights, Best and place in the passes
+  struct SearchRun;                      // one search's scale, weights, Best and place in the passes
   // The work lists, of search indexes. A point waits in at most one list at a time, so each holds at most
   // PointTableSize points; the build list has room for one more, written and not counted by a
   // candidate that appends nothing.

@@ -331,6 +331,29 @@ void ImageCanvas::CopyRect(const CanvasRect& destRect, const Canvas& source, con
   if (IsEmpty(visible) || IsEmpty(s)) return;
   const int64_t dw = int64_t{d.Right} - d.Left, dh = int64_t{d.Bottom} - d.Top;
   const int64_t sw = int64_t{s.Right} - s.Left, sh = int64_t{s.Bottom} - s.Top;
+  if (dw == sw && dh == sh) {
+    // The same size: each row's run of source pixels in one block, black on either side of it
+    // and on the rows outside the source.
+    const int64_t dx = int64_t{s.Left} - d.Left, dy = int64_t{s.Top} - d.Top;
+    const int64_t from0 = std::clamp<int64_t>(-dx, visible.Left, visible.Right);
+    const auto first = static_cast<int>(from0);
+    const auto last = static_cast<int>(std::clamp<int64_t>(from.width() - dx, from0, visible.Right));
+    for (int y = visible.Top; y < visible.Bottom; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+      const int64_t sy = y + dy;
+      if (sy < 0 || sy >= from.height()) {
+        std::fill(line + visible.Left, line + visible.Right, 0xFF000000u);
+        continue;
+      }
+      std::fill(line + visible.Left, line + first, 0xFF000000u);
+      if (first < last) {
+        const auto* src = reinterpret_cast<const QRgb*>(from.constScanLine(static_cast<int>(sy))) + (first + dx);
+        std::transform(src, src + (last - first), line + first, [](QRgb pixel) { return pixel | 0xFF000000u; });
+      }
+      std::fill(line + last, line + visible.Right, 0xFF000000u);
+    }
+    return;
+  }
   for (int y = visible.Top; y < visible.Bottom; ++y) {
     const int64_t sy = s.Top + (int64_t{y} - d.Top) * sh / dh;
     auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));

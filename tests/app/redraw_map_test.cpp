@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <chrono>
+#include <thread>
 
 #include "app/font_form.h"
 #include "app/scale_bar.h"
@@ -113,6 +117,49 @@ TEST(ScaleLabel, AWideFacePickedAtTheFirstRunShowsTheScaleWhole) {
     EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width())
         << label.text().toStdString();
   }
+}
+
+// Paint events delivered to one widget.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+  int Paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++Paints;
+    return false;
+  }
+};
+
+TEST_F(RedrawMapTest, TheGaugesGoToTheScreenAtMostOnceAFrame) {
+  QCoreApplication::processEvents();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a frame since the last painting
+  PaintCount painted(Form().gauTolt);
+  const auto start = std::chrono::steady_clock::now();
+  Form().BeginAddedRegionsLoad(100000);
+  EXPECT_EQ(painted.Paints, 1) << "the gauge shown at once";
+  for (int i = 0; i < 500; ++i) Form().AdvanceGauge(Gauge::Tolt, 200);
+  const double frames = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * 60;
+  // The rest at most once a frame, whatever the number of steps; every step is kept.
+  EXPECT_LE(painted.Paints, 2 + static_cast<int>(frames));
+  EXPECT_EQ(Form().gauTolt->value(), 100000);
+  const int before = painted.Paints;
+  QCoreApplication::processEvents();
+  EXPECT_GT(painted.Paints, before) << "the last step waits for the next painting";
+  Form().EndAddedRegionsLoad();
+  EXPECT_TRUE(Form().gauTolt->isHidden());
+  EXPECT_TRUE(Form().pbxSkala->isVisible());
+}
+
+TEST_F(RedrawMapTest, TheRedrawShowsItsGaugeBeforeItDraws) {
+  QCoreApplication::processEvents();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  PaintCount painted(Form().gauRajzol);
+  Form().RedrawMapScreen();
+  EXPECT_GE(painted.Paints, 1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Form().gauRajzol->isVisible());
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ void ExpectRealWay(const TMatrix& m, const RandomGraph& g, GlobalPoint start, Gl
     const bool onRoad = std::any_of(g.Roads.begin(), g.Roads.end(), [&](const Road& r) {
       const bool joins = (r.From == from.Point && r.To == to.Point) || (r.From == to.Point && r.To == from.Point);
       const std::string name = r.Name.empty() ? DefaultName(r.Class) : r.Name;
-      return r.Enters() && joins && r.Tenths() == to.Length && r.Class == to.RoadClass && name == to.NameText();
+      return r.Enters() && joins && r.Tenths() == to.Length && r.Class == to.RoadClass && name == m.RoadName(to);
     });
     ASSERT_TRUE(onRoad) << "no such road from " << from.Point << " to " << to.Point;
     cost = Stored(cost + Weight(mode, s, EntryOf(to.RoadClass)) * to.Length);
@@ -393,6 +393,7 @@ TEST(RouteSearchPropertyTest, LabelsEqualTheExtendedPrecisionSearchsInEveryMode)
           ASSERT_EQ(node.Cost, want.Cost) << "label " << i;
           ASSERT_EQ(node.Pred, want.Pred) << "label " << i;
           ASSERT_EQ(m.NodeOf[node.Point], i);
+          ASSERT_EQ(node.Edge, want.Edge) << "label " << i;
           if (want.Edge == NoEdge) continue;
           const RoadEdge& road = m.Edge(want.Edge);
           ASSERT_EQ(node.Length, road.Length) << "label " << i;

@@ -265,7 +265,7 @@ TEST_F(RouteSearchTest, LabelTakesTheRoadItArrivedByAndTheFirstOfEqualOnes) {
     ASSERT_TRUE(Search('A', 'B'));
     EXPECT_EQ(Label('B').Length, c.Length);
     EXPECT_EQ(Label('B').RoadClass, c.RoadClass);
-    EXPECT_EQ(Label('B').NameText(), c.Name);
+    EXPECT_EQ(m.RoadName(Label('B')), c.Name);
   }
 }
 

@@ -53,6 +53,14 @@ TEST(PixelCopy, CopyRectStretchesAndMakesThePartsOutsideTheSourceBlack) {
   ImageCanvas corner(3, 3);
   corner.CopyRect({-1, -1, 2, 2}, source, {1, 1, 4, 4});
   ExpectFrame(corner, 0, 0, {"##.", "##.", "..."});
+  // The same size with the source partly off its picture on either side.
+  ImageCanvas shifted(3, 3);
+  shifted.CopyRect({0, 0, 3, 3}, source, {-1, -1, 2, 2});
+  ExpectFrame(shifted, 0, 0, {"###", "#rg", "#b."});
+  shifted.CopyRect({0, 0, 3, 3}, source, {1, 0, 4, 3});
+  ExpectFrame(shifted, 0, 0, {"g##", ".##", "###"});
+  shifted.CopyRect({0, 0, 3, 3}, source, {5, 5, 8, 8});
+  ExpectFrame(shifted, 0, 0, {"###", "###", "###"});
   corner.CopyRect({0, 0, 3, 3}, source, {INT_MIN, INT_MIN, INT_MAX, INT_MAX});  // huge, still cheap
   corner.CopyRect({0, 0, 3, 3}, RecordingCanvas(), {0, 0, 3, 3});               // no pixels: no change
   ExpectFrame(corner, 0, 0, {"###", "###", "###"});
