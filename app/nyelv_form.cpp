@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "app/dialog_sizing.h"
@@ -55,6 +56,12 @@ TNyelvForm::TNyelvForm(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(CancelBtn);
   buttons->addStretch(1);
   columns->addLayout(buttons);
+}
+
+void TNyelvForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  QAbstractButton* selected = group_->checkedButton();
+  (selected ? selected : radNyelvItems[0])->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 int TNyelvForm::ItemIndex() const { return group_->checkedId(); }

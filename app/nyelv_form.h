@@ -26,6 +26,11 @@ class TNyelvForm : public QDialog {
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
 
+ protected:
+  // The selected item takes the focus, so the arrow keys choose the language and Enter gives
+  // OK, as the radio group first in the dialog's order had it.
+  void showEvent(QShowEvent* event) override;
+
  private:
   QButtonGroup* group_;
 };

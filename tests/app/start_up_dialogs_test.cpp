@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -32,6 +33,20 @@ TEST(NyelvForm, ItemIndexIsTheUiLanguage) {
   EXPECT_EQ(form.ItemIndex(), 1);
   form.SetItemIndex(7);
   EXPECT_EQ(form.ItemIndex(), -1);
+}
+
+// From the keyboard: the arrow keys move through the languages, Enter gives OK.
+TEST(NyelvForm, ArrowKeysChooseTheLanguageAndEnterAccepts) {
+  TNyelvForm form;
+  form.SetItemIndex(1);
+  QTimer::singleShot(0, [&form] {
+    QApplication::setActiveWindow(&form);  // as the window manager does
+    ASSERT_EQ(form.focusWidget(), form.radNyelvItems[1]);
+    QTest::keyClick(form.focusWidget(), Qt::Key_Up);
+    QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_EQ(form.exec(), QDialog::Accepted);
+  EXPECT_EQ(form.ItemIndex(), 0);
 }
 
 TEST(FontForm, SpecialLettersAreTheTwentySixNationalLettersInLowerCase) {
