@@ -119,64 +119,65 @@ inline uint64_t RoundUnits(uint64_t x) {
 // extended-precision passes so that the second can take over from the first.
 struct TMatrix::SearchRun {
   TMatrix& M;
-  GlobalPoint Target;  // its search index
+  GlobalPoint Target;  // its search index; a slot that stays unreached when it has none
   bool ShowSteps;
   std::array<uint64_t, 11> UnitWeight{};  // per road class
   std::array<long double, 11> Weight{};   // per road class
-  uint64_t BestUnits = UINT64_MAX;        // stands for the initial Best, above every candidate
-  long double Best = 0;
-  size_t ScanAt = 0;    // index into the scan list
-  uint32_t RoadAt = 0;  // roads of that point already done
+  long double Best = 0;                   // in the extended passes; in units Best is the target's label
+  size_t ScanAt = 0;                      // index into the scan list
 
   long double Scale = 1;  // 2^-K: a unit's value
   // Exact: units hold at most 63 significant bits, and Scale is a power of two.
   long double CostOf(uint64_t units) const { return static_cast<long double>(units) * Scale; }
 
-  // Runs the passes from ScanAt / RoadAt to the end; in whole units (Exact) it stops, false, at
-  // the first scan whose candidates could reach UnitLimit (its label's cost at SafeUnits or
-  // above), with ScanAt on that label and RoadAt 0.
+  // Runs the passes from ScanAt to the end; in whole units (Exact) it stops, false, at the
+  // first scan whose candidates could reach UnitLimit (its label's cost at SafeUnits or above),
+  // with ScanAt on that label.
   template <bool Exact>
   bool Passes();
   uint64_t SafeUnits = 0;  // UnitLimit less the dearest road's units
 
-  // A first label or an improvement of the target's label, its word already stored: the label
-  // made, or its way back set and, unless it waited already, its place in the build list. Kept
-  // out of the scan loop, which it would crowd. Gives the build list's new length.
-  [[gnu::noinline]] size_t Take(GlobalPoint p, uint64_t old, uint32_t way, size_t built) {
-    if ((old & ~Waiting) == Unreached) {
-      M.buildCount_ = built;
-      FirstLabel(p, way);
-      return M.buildCount_;
-    }
-    M.pointWay_[p] = way;
-    if ((old & Waiting) == 0) M.buildList_[built++] = p;
-    return built;
+  // Best in units: the target's label, or UINT64_MAX, above every candidate, before it has one.
+  uint64_t BestUnits() const {
+    const uint64_t cost = M.pointWord_[Target] & ~Waiting;
+    return cost == Unreached ? UINT64_MAX : cost;
   }
 
-  // The first label of the point with search index p, reached over road entry way, its cost
-  // word (cost and waiting flag) already stored.
-  void FirstLabel(GlobalPoint p, uint32_t way) {
-    const auto label = static_cast<uint32_t>(M.labelPoint_.size());
-    const GlobalPoint point = M.searchPoint_[p];
-    M.labelPoint_.push_back(p);
-    M.pointLabel_[p] = label;
-    M.pointWay_[p] = way;
-    M.NodeOf[point] = label;
-    M.Visited.Set(point);
-    M.buildList_[M.buildCount_++] = p;
-    if (ShowSteps) {
-      __builtin_prefetch(&(*M.PointTable)[point]);
-      M.steps_.push_back(point);
+  // Gives the points of list that have no label yet theirs, in the list's order. A point gets
+  // its first label by being appended to the build list, so at the end of a pass this is the
+  // order in which the pass labelled them; doing it here keeps the scans free of it. The
+  // display is shown the new labels in that order.
+  void LabelFirsts(const GlobalPoint* list, size_t count) {
+    uint32_t* const labels = M.pointLabel_.data();
+    GlobalPoint* const labelPoint = M.labelPoint_.data();
+    const uint32_t first = M.labelCount_;
+    uint32_t next = first;
+    for (size_t i = 0; i < count; ++i) {
+      const GlobalPoint p = list[i];
+      const uint32_t label = labels[p];
+      const bool fresh = label == NoNode;
+      labelPoint[next] = p;  // the spare entry past the labels when p is not fresh
+      labels[p] = fresh ? next : label;
+      next += fresh;
+    }
+    M.labelCount_ = next;
+    if (!ShowSteps) return;
+    const std::vector<MapPoint>& at = *M.PointTable;
+    for (uint32_t i = first; i < next; ++i) {
+      if (i + 8 < next) __builtin_prefetch(&at[M.searchPoint_[labelPoint[i + 8]]]);
+      const MapPoint& step = at[M.searchPoint_[labelPoint[i]]];
+      M.Display->SearchDisplayStep(step.X, step.Y);
     }
   }
 
   // Turns the labels' and Best's units into the extended passes' doubles; waiting flags stay.
   void LeaveUnits() {
-    for (GlobalPoint p : M.labelPoint_) {
-      uint64_t& word = M.pointWord_[p];
+    const uint64_t bestUnits = BestUnits();
+    if (bestUnits != UINT64_MAX) Best = CostOf(bestUnits);
+    for (uint32_t i = 0; i < M.labelCount_; ++i) {
+      uint64_t& word = M.pointWord_[M.labelPoint_[i]];
       word = (word & Waiting) | std::bit_cast<uint64_t>(static_cast<double>(CostOf(word & ~Waiting)));
     }
-    if (BestUnits != UINT64_MAX) Best = CostOf(BestUnits);
   }
 };
 
@@ -185,10 +186,11 @@ struct TMatrix::SearchRun {
 // the scan list is no longer waiting once its scan has begun (its own scan cannot improve it:
 // weights are never negative).
 //
-// In whole units a candidate that improves nothing still goes through the same writes: its word
-// write puts the old word back, its way goes to the spare slot and its list entry is written
-// past the list's end without being counted. Whether a candidate improves is a coin toss the
-// processor cannot foresee; this way it costs no branch.
+// In whole units every candidate goes through the same writes, whether it improves or not: the
+// word write puts the old word back, the way goes to the spare slot and the list entry is
+// written past the list's end without being counted. Whether a candidate improves is a coin toss
+// the processor cannot foresee; this way it costs no branch. Best is read from the target's
+// word, where a candidate that improves the target's label writes it.
 template <bool Exact>
 bool TMatrix::SearchRun::Passes() {
   uint64_t* const words = M.pointWord_.data();
@@ -200,18 +202,17 @@ bool TMatrix::SearchRun::Passes() {
   const std::array<uint64_t, 11> unitWeight = UnitWeight;
   const std::array<long double, 11> weight = Weight;
   const GlobalPoint target = Target;
+  const uint64_t* const targetWord = words + target;
   const uint64_t safeUnits = SafeUnits;
-  uint64_t bestUnits = BestUnits;
   long double best = Best;
   size_t scanAt = ScanAt;
-  uint32_t roadAt = RoadAt;
-  size_t scans = 0;
   GlobalPoint* scan = M.scanList_.data();
   GlobalPoint* build = M.buildList_.data();
   size_t built = M.buildCount_;
   for (;;) {
     const size_t scanCount = M.scanCount_;
-    for (; scanAt < scanCount; ++scanAt, roadAt = 0) {
+    const size_t scannedBefore = scanAt;
+    for (; scanAt < scanCount; ++scanAt) {
       if (scanAt + 4 < scanCount) {
         const GlobalPoint ahead = scan[scanAt + 4];
         __builtin_prefetch(&words[ahead]);
@@ -220,38 +221,27 @@ bool TMatrix::SearchRun::Passes() {
       const GlobalPoint point = scan[scanAt];
       const uint64_t own = words[point] & ~Waiting;
       if (Exact && own >= safeUnits) [[unlikely]] {
-        BestUnits = bestUnits;
         ScanAt = scanAt;
-        RoadAt = 0;
         M.buildCount_ = built;
-        M.ScanCount += scans;
+        M.ScanCount += scanAt - scannedBefore;
         return false;
       }
-      if (roadAt == 0) ++scans;
       words[point] = own;
       const long double cost = Exact ? 0 : static_cast<long double>(std::bit_cast<double>(own));
       const uint32_t end = adjacencyStart[point + 1u];
-      for (uint32_t way = adjacencyStart[point] + roadAt; way != end; ++way) {
+      for (uint32_t way = adjacencyStart[point]; way != end; ++way) {
         const AdjacentRoad road = adjacency[way];
         const GlobalPoint p = road.Other;
         const uint64_t old = words[p];
         const uint64_t oldCost = old & ~Waiting;
         if constexpr (Exact) {
           const uint64_t c = own + unitWeight[road.RoadClass] * road.Length;
-          const uint64_t stored = RoundUnits(c);
-          if (oldCost == Unreached || p == target) [[unlikely]] {
-            // First labels and the target's labels, which move Best: rare, and branched on so
-            // that Best is no chain running through every candidate.
-            if (c > bestUnits || !(c < oldCost)) continue;
-            words[p] = stored | Waiting;
-            if (p == target) bestUnits = stored;
-            built = Take(p, old, way, built);
-            continue;
-          }
-          const bool improves = (c <= bestUnits) & (c < oldCost);
+          // Unreached, above every candidate, stands for the initial Best until the target has a label.
+          const bool improves = (c <= (*targetWord & ~Waiting)) & (c < oldCost);
           const uint64_t mask = -static_cast<uint64_t>(improves);
-          words[p] = old ^ ((old ^ (stored | Waiting)) & mask);
-          ways[improves ? p : PointTableSize] = way;
+          words[p] = old ^ ((old ^ (RoundUnits(c) | Waiting)) & mask);
+          ways[PointTableSize + ((p - PointTableSize) & mask)] =
+              way;  // arithmetic, which the compiler cannot make a branch
           build[built] = p;
           built += improves & (old < Waiting);
         } else {
@@ -261,24 +251,17 @@ bool TMatrix::SearchRun::Passes() {
           const long double rounded = RoundToReal48(c);
           words[p] = std::bit_cast<uint64_t>(static_cast<double>(rounded)) | Waiting;
           if (p == target) best = rounded;
-          built = Take(p, old, way, built);
+          ways[p] = way;
+          if (old < Waiting) build[built++] = p;
         }
       }
     }
-    // The pass's first labels go to the display in the order they were made; collected
-    // until here so that reading their coordinates does not hold the scans up.
-    for (GlobalPoint p : M.steps_) {
-      const MapPoint& at = (*M.PointTable)[p];
-      M.Display->SearchDisplayStep(at.X, at.Y);
-    }
-    M.steps_.clear();
+    M.ScanCount += scanCount - scannedBefore;
+    LabelFirsts(build, built);
     if (built == 0) {
-      BestUnits = bestUnits;
       Best = best;
       ScanAt = scanAt;
-      RoadAt = roadAt;
       M.buildCount_ = built;
-      M.ScanCount += scans;
       return true;
     }
     std::swap(scan, build);
@@ -286,7 +269,6 @@ bool TMatrix::SearchRun::Passes() {
     M.scanCount_ = built;
     built = 0;
     scanAt = 0;
-    roadAt = 0;
   }
 }
 
@@ -309,7 +291,7 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
     ClearSearch();
     if (!adjacencyCurrent_) BuildAdjacency();
     const auto units = ToUnits(*weights);
-    const GlobalPoint targetIndex = target < PointTableSize ? searchIndex_[target] : NoIndex;
+    const GlobalPoint targetIndex = target < PointTableSize ? searchIndex_[target] : GlobalPoint{PointTableSize};
     SearchRun run{.M = *this, .Target = targetIndex, .ShowSteps = Display && PointTable, .Best = initialBest};
     // Weight of each road class; the graph holds classes 0..4 and 10 only.
     for (uint8_t c = 0; c < run.Weight.size(); ++c) {
@@ -322,15 +304,12 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
       run.SafeUnits = UnitLimit - 255 * *std::max_element(run.UnitWeight.begin(), run.UnitWeight.end());
     }
 
-    labelPoint_.clear();
-    steps_.clear();
     const GlobalPoint first = searchIndex_[start];
-    labelPoint_.push_back(first);
+    labelPoint_[0] = first;
+    labelCount_ = 1;
     pointLabel_[first] = 0;
     pointWord_[first] = Waiting;  // 0 units and the double 0 alike
     pointWay_[first] = NoRoad;
-    NodeOf[start] = 0;
-    Visited.Set(start);
     SearchRoot = 0;
     scanList_[0] = first;
     scanCount_ = 1;
@@ -342,16 +321,17 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
 
     bool exact = units.has_value();
     if (exact && !run.Passes<true>()) {
+      run.LabelFirsts(buildList_.data(), buildCount_);
       run.LeaveUnits();
       exact = false;
     }
     if (!exact) run.Passes<false>();
-    best = exact ? (run.BestUnits == UINT64_MAX ? initialBest : run.CostOf(run.BestUnits)) : run.Best;
+    best = exact ? (run.BestUnits() == UINT64_MAX ? initialBest : run.CostOf(run.BestUnits())) : run.Best;
 
     // The labels as the listing reads them, each with the road that reaches its point and the
     // label it comes from, which the road entry's point names.
-    Nodes.resize(labelPoint_.size());
-    const size_t labelCount = labelPoint_.size();
+    const size_t labelCount = labelCount_;
+    Nodes.resize(labelCount);
     for (size_t i = 0; i < labelCount; ++i) {
       // The labels lie scattered over the point and road tables: fetch ahead in two steps.
       if (i + 16 < labelCount) __builtin_prefetch(&pointWay_[labelPoint_[i + 16]]);
@@ -370,6 +350,8 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
       const uint64_t stored = word & ~Waiting;
       node.Cost = static_cast<double>(exact ? run.CostOf(stored) : std::bit_cast<double>(stored));
       node.Point = searchPoint_[p];
+      NodeOf[node.Point] = static_cast<uint32_t>(i);
+      Visited.Set(node.Point);
       word = Unreached;
       if (way == NoRoad) {
         node.Pred = NoNode;
@@ -383,6 +365,7 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
       node.Length = road.Length;
       node.RoadClass = road.RoadClass;
     }
+    for (size_t i = 0; i < labelCount; ++i) pointLabel_[labelPoint_[i]] = NoNode;
     if (Display) Display->SearchDisplayEnd();
     if (initialBest - best >= 100) return true;
   }

@@ -15,9 +15,9 @@ TMatrix::TMatrix() {
     lastIncoming_.assign(PointTableSize, NoEdge);
     NodeOf.assign(PointTableSize, NoNode);
     pointLabel_.assign(PointTableSize, NoNode);
-    pointWord_.assign(PointTableSize, Unreached);
+    pointWord_.assign(PointTableSize + 1, Unreached);
     pointWay_.assign(PointTableSize + 1, NoRoad);
-    labelPoint_.reserve(PointTableSize);
+    labelPoint_.assign(PointTableSize + 1, 0);
     scanList_.assign(PointTableSize + 1, 0);
     buildList_.assign(PointTableSize + 1, 0);
   } catch (const std::bad_alloc&) {

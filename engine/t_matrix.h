@@ -133,22 +133,24 @@ class TMatrix {
   // The search's state of each point, by its search index, in one word: its cost in the low 63
   // bits (whole units of the search's fixed-point scale, or a double's bits when it runs in
   // extended precision; Unreached before its first label) and, in the top bit, whether its
-  // label waits in a work list. Beside it its label and its way back: the road entry by which
-  // its best way reaches it (NoRoad at the start), which also names the label it came from. The
-  // ways have one slot more, at PointTableSize, which takes the writes of candidates that
-  // improve nothing, so that the scans need not branch on them. Labelled points are reset after
-  // every search.
+  // label waits in a work list. Beside it its label (NoNode before its first) and its way back:
+  // the road entry by which its best way reaches it (NoRoad at the start), which also names the
+  // label it came from. The words have one slot more, at PointTableSize, which stays unreached:
+  // Best's word for a target outside the table. The ways have one too, which takes the writes of
+  // candidates that improve nothing, so that the scans need not branch on them. Labelled points
+  // are reset after every search.
   static constexpr uint64_t Waiting = uint64_t{1} << 63;
   static constexpr uint64_t Unreached = Waiting - 1;
   std::vector<uint32_t> pointLabel_;
   std::vector<uint64_t> pointWord_;
   std::vector<uint32_t> pointWay_;
-  std::vector<GlobalPoint> labelPoint_;  // the index of each label's point, in label order
-  struct SearchRun;                      // one search's scale, weights, Best and place in the passes
+  // The index of each label's point, in label order, and one spare entry.
+  std::vector<GlobalPoint> labelPoint_;
+  uint32_t labelCount_ = 0;
+  struct SearchRun;  // one search's scale, weights, Best and place in the passes
   // The work lists, of search indexes. A point waits in at most one list at a time, so each holds at most
   // PointTableSize points; the build list has room for one more, written and not counted by a
   // candidate that appends nothing.
   std::vector<GlobalPoint> scanList_, buildList_;
   size_t scanCount_ = 0, buildCount_ = 0;
-  std::vector<GlobalPoint> steps_;  // first labels of the pass, not yet shown by the display
 };
