@@ -106,7 +106,7 @@ std::optional<UnitWeights> ToUnits(const std::array<long double, 6>& weights) {
 // exact (a value of 40 bits or fewer has nothing below bit 23 to round, and a carry gives a
 // power of two).
 inline uint64_t RoundUnits(uint64_t x) {
-  const int shift = std::countl_zero(x) - 1;  // 63 for 0
+  const int shift = std::countl_zero(x | 1) - 1;  // 0 taken for 1, so that no branch tests for 0
   const uint64_t y = x << shift;
   constexpr uint64_t dropped = (uint64_t{1} << 23) - 1;
   const uint64_t rounded = (y + (dropped >> 1) + ((y >> 23) & 1)) & ~dropped;
@@ -139,7 +139,7 @@ struct TMatrix::SearchRun {
 
   // Best in units: the target's label, or UINT64_MAX, above every candidate, before it has one.
   uint64_t BestUnits() const {
-    const uint64_t cost = M.pointWord_[Target] & ~Waiting;
+    const uint64_t cost = M.pointWord_[Target] & ~Idle;
     return cost == Unreached ? UINT64_MAX : cost;
   }
 
@@ -157,7 +157,7 @@ struct TMatrix::SearchRun {
       const uint32_t label = labels[p];
       const bool fresh = label == NoNode;
       labelPoint[next] = p;  // the spare entry past the labels when p is not fresh
-      labels[p] = fresh ? next : label;
+      labels[p] = label ^ ((label ^ next) & -static_cast<uint32_t>(fresh));
       next += fresh;
     }
     M.labelCount_ = next;
@@ -176,7 +176,7 @@ struct TMatrix::SearchRun {
     if (bestUnits != UINT64_MAX) Best = CostOf(bestUnits);
     for (uint32_t i = 0; i < M.labelCount_; ++i) {
       uint64_t& word = M.pointWord_[M.labelPoint_[i]];
-      word = (word & Waiting) | std::bit_cast<uint64_t>(static_cast<double>(CostOf(word & ~Waiting)));
+      word = (word & Idle) | std::bit_cast<uint64_t>(static_cast<double>(CostOf(word & ~Idle)));
     }
   }
 };
@@ -219,40 +219,40 @@ bool TMatrix::SearchRun::Passes() {
         __builtin_prefetch(adjacency + adjacencyStart[ahead]);
       }
       const GlobalPoint point = scan[scanAt];
-      const uint64_t own = words[point] & ~Waiting;
+      const uint64_t own = words[point] & ~Idle;
       if (Exact && own >= safeUnits) [[unlikely]] {
         ScanAt = scanAt;
         M.buildCount_ = built;
         M.ScanCount += scanAt - scannedBefore;
         return false;
       }
-      words[point] = own;
+      words[point] = own | Idle;
       const long double cost = Exact ? 0 : static_cast<long double>(std::bit_cast<double>(own));
       const uint32_t end = adjacencyStart[point + 1u];
       for (uint32_t way = adjacencyStart[point]; way != end; ++way) {
         const AdjacentRoad road = adjacency[way];
         const GlobalPoint p = road.Other;
         const uint64_t old = words[p];
-        const uint64_t oldCost = old & ~Waiting;
+        const uint64_t oldCost = old & ~Idle;
         if constexpr (Exact) {
           const uint64_t c = own + unitWeight[road.RoadClass] * road.Length;
           // Unreached, above every candidate, stands for the initial Best until the target has a label.
-          const bool improves = (c <= (*targetWord & ~Waiting)) & (c < oldCost);
+          const bool improves = (c <= (*targetWord & ~Idle)) & (c < oldCost);
           const uint64_t mask = -static_cast<uint64_t>(improves);
-          words[p] = old ^ ((old ^ (RoundUnits(c) | Waiting)) & mask);
-          ways[PointTableSize + ((p - PointTableSize) & mask)] =
-              way;  // arithmetic, which the compiler cannot make a branch
+          words[p] = old ^ ((old ^ RoundUnits(c)) & mask);
+          // The slot chosen by arithmetic, which the compiler cannot turn into a branch.
+          ways[PointTableSize + ((p - PointTableSize) & mask)] = way;
           build[built] = p;
-          built += improves & (old < Waiting);
+          built += improves & (old >= Idle);
         } else {
           const long double c = cost + weight[road.RoadClass] * road.Length;
           if (c > best) continue;
           if (oldCost != Unreached && !(c < static_cast<long double>(std::bit_cast<double>(oldCost)))) continue;
           const long double rounded = RoundToReal48(c);
-          words[p] = std::bit_cast<uint64_t>(static_cast<double>(rounded)) | Waiting;
+          words[p] = std::bit_cast<uint64_t>(static_cast<double>(rounded));
           if (p == target) best = rounded;
           ways[p] = way;
-          if (old < Waiting) build[built++] = p;
+          if (old >= Idle) build[built++] = p;
         }
       }
     }
@@ -308,7 +308,7 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
     labelPoint_[0] = first;
     labelCount_ = 1;
     pointLabel_[first] = 0;
-    pointWord_[first] = Waiting;  // 0 units and the double 0 alike
+    pointWord_[first] = 0;  // waiting; 0 units and the double 0 alike
     pointWay_[first] = NoRoad;
     SearchRoot = 0;
     scanList_[0] = first;
@@ -347,12 +347,12 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
       const uint32_t way = pointWay_[p];
       SearchNode& node = Nodes[i];
       uint64_t& word = pointWord_[p];
-      const uint64_t stored = word & ~Waiting;
+      const uint64_t stored = word & ~Idle;
       node.Cost = static_cast<double>(exact ? run.CostOf(stored) : std::bit_cast<double>(stored));
       node.Point = searchPoint_[p];
       NodeOf[node.Point] = static_cast<uint32_t>(i);
       Visited.Set(node.Point);
-      word = Unreached;
+      word = Unreached | Idle;
       if (way == NoRoad) {
         node.Pred = NoNode;
         node.Edge = NoEdge;

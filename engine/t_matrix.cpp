@@ -15,7 +15,7 @@ TMatrix::TMatrix() {
     lastIncoming_.assign(PointTableSize, NoEdge);
     NodeOf.assign(PointTableSize, NoNode);
     pointLabel_.assign(PointTableSize, NoNode);
-    pointWord_.assign(PointTableSize + 1, Unreached);
+    pointWord_.assign(PointTableSize + 1, Unreached | Idle);
     pointWay_.assign(PointTableSize + 1, NoRoad);
     labelPoint_.assign(PointTableSize + 1, 0);
     scanList_.assign(PointTableSize + 1, 0);

@@ -133,14 +133,15 @@ class TMatrix {
   // The search's state of each point, by its search index, in one word: its cost in the low 63
   // bits (whole units of the search's fixed-point scale, or a double's bits when it runs in
   // extended precision; Unreached before its first label) and, in the top bit, whether its
-  // label waits in a work list. Beside it its label (NoNode before its first) and its way back:
+  // label waits in no work list (Idle, so that an improved label's word is its cost alone).
+  // An unreached point's word is Unreached | Idle. Beside it its label (NoNode before its first) and its way back:
   // the road entry by which its best way reaches it (NoRoad at the start), which also names the
   // label it came from. The words have one slot more, at PointTableSize, which stays unreached:
   // Best's word for a target outside the table. The ways have one too, which takes the writes of
   // candidates that improve nothing, so that the scans need not branch on them. Labelled points
   // are reset after every search.
-  static constexpr uint64_t Waiting = uint64_t{1} << 63;
-  static constexpr uint64_t Unreached = Waiting - 1;
+  static constexpr uint64_t Idle = uint64_t{1} << 63;
+  static constexpr uint64_t Unreached = Idle - 1;
   std::vector<uint32_t> pointLabel_;
   std::vector<uint64_t> pointWord_;
   std::vector<uint32_t> pointWay_;
