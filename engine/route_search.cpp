@@ -99,12 +99,13 @@ std::optional<UnitWeights> ToUnits(const std::array<long double, 6>& weights) {
   return result;
 }
 
-// x (below 2^62) rounded to 40 significant bits, ties to even. Without branches: whether a
+// x (below 2^63) rounded to 40 significant bits, ties to even. Without branches: whether a
 // candidate rounds up or down is as good as random, and a branch on it would miss half the time.
 // x is shifted until its top bit is bit 62, so that the 40 bits kept are bits 23..62 and the
 // usual adding of half an ulp less one, plus the kept part's last bit, rounds it; shifting back is
 // exact (a value of 40 bits or fewer has nothing below bit 23 to round, and a carry gives a
 // power of two).
+constexpr int RoundedBits = 40;
 inline uint64_t RoundUnits(uint64_t x) {
   const int shift = std::countl_zero(x | 1) - 1;  // 0 taken for 1, so that no branch tests for 0
   const uint64_t y = x << shift;
@@ -112,6 +113,16 @@ inline uint64_t RoundUnits(uint64_t x) {
   const uint64_t rounded = (y + (dropped >> 1) + ((y >> 23) & 1)) & ~dropped;
   return rounded >> shift;
 }
+
+// The same for values of Width significant bits, Width above 40: the bits below the 40 kept
+// are dropped, adding half an ulp less one plus the kept part's last bit.
+struct RoundingAtWidth {
+  explicit RoundingAtWidth(int width)
+      : Drop(width - RoundedBits), HalfLess((uint64_t{1} << (Drop - 1)) - 1), Kept(~((uint64_t{1} << Drop) - 1)) {}
+  uint64_t operator()(uint64_t x) const { return (x + HalfLess + ((x >> Drop) & 1)) & Kept; }
+  int Drop;
+  uint64_t HalfLess, Kept;
+};
 
 }  // namespace
 
@@ -139,8 +150,8 @@ struct TMatrix::SearchRun {
 
   // Best in units: the target's label, or UINT64_MAX, above every candidate, before it has one.
   uint64_t BestUnits() const {
-    const uint64_t cost = M.pointWord_[Target] & ~Idle;
-    return cost == Unreached ? UINT64_MAX : cost;
+    const uint64_t word = M.points_->Word[Target];
+    return word == Unreached ? UINT64_MAX : word >> 1;
   }
 
   // Gives the points of list that have no label yet theirs, in the list's order. A point gets
@@ -175,8 +186,8 @@ struct TMatrix::SearchRun {
     const uint64_t bestUnits = BestUnits();
     if (bestUnits != UINT64_MAX) Best = CostOf(bestUnits);
     for (uint32_t i = 0; i < M.labelCount_; ++i) {
-      uint64_t& word = M.pointWord_[M.labelPoint_[i]];
-      word = (word & Idle) | std::bit_cast<uint64_t>(static_cast<double>(CostOf(word & ~Idle)));
+      uint64_t& word = M.points_->Word[M.labelPoint_[i]];
+      word = (word & Idle) | std::bit_cast<uint64_t>(static_cast<double>(CostOf(word >> 1))) << 1;
     }
   }
 };
@@ -193,81 +204,102 @@ struct TMatrix::SearchRun {
 // word, where a candidate that improves the target's label writes it.
 template <bool Exact>
 bool TMatrix::SearchRun::Passes() {
-  uint64_t* const words = M.pointWord_.data();
-  uint32_t* const ways = M.pointWay_.data();
+  PointState& points = *M.points_;
   const AdjacentRoad* const adjacency = M.adjacency_.data();
   const uint32_t* const adjacencyStart = M.adjacencyStart_.data();
   // Kept in locals while the passes run: the stores into the word array could otherwise alias
   // them and make every road reload them.
-  const std::array<uint64_t, 11> unitWeight = UnitWeight;
+  std::array<uint64_t, 11> twiceWeight{};
+  for (size_t c = 0; c < twiceWeight.size(); ++c) twiceWeight[c] = 2 * UnitWeight[c];
   const std::array<long double, 11> weight = Weight;
   const GlobalPoint target = Target;
-  const uint64_t* const targetWord = words + target;
-  const uint64_t safeUnits = SafeUnits;
+  const uint64_t* const targetWord = &points.Word[target];
+  const uint64_t safeWord = 2 * SafeUnits;
+  const uint64_t dearestRoad = 2 * (UnitLimit - SafeUnits);
   long double best = Best;
   size_t scanAt = ScanAt;
   GlobalPoint* scan = M.scanList_.data();
   GlobalPoint* build = M.buildList_.data();
-  size_t built = M.buildCount_;
+  GlobalPoint* built = build + M.buildCount_;
   for (;;) {
     const size_t scanCount = M.scanCount_;
     const size_t scannedBefore = scanAt;
     for (; scanAt < scanCount; ++scanAt) {
       if (scanAt + 4 < scanCount) {
         const GlobalPoint ahead = scan[scanAt + 4];
-        __builtin_prefetch(&words[ahead]);
+        __builtin_prefetch(&points.Word[ahead]);
         __builtin_prefetch(adjacency + adjacencyStart[ahead]);
       }
       const GlobalPoint point = scan[scanAt];
-      const uint64_t own = words[point] & ~Idle;
-      if (Exact && own >= safeUnits) [[unlikely]] {
+      const uint64_t own = points.Word[point] & ~Idle;  // twice the label's cost
+      if (Exact && own >= safeWord) [[unlikely]] {
         ScanAt = scanAt;
-        M.buildCount_ = built;
+        M.buildCount_ = static_cast<size_t>(built - build);
         M.ScanCount += scanAt - scannedBefore;
         return false;
       }
-      words[point] = own | Idle;
-      const long double cost = Exact ? 0 : static_cast<long double>(std::bit_cast<double>(own));
-      const uint32_t end = adjacencyStart[point + 1u];
-      for (uint32_t way = adjacencyStart[point]; way != end; ++way) {
-        const AdjacentRoad road = adjacency[way];
-        const GlobalPoint p = road.Other;
-        const uint64_t old = words[p];
-        const uint64_t oldCost = old & ~Idle;
-        if constexpr (Exact) {
-          const uint64_t c = own + unitWeight[road.RoadClass] * road.Length;
-          // Unreached, above every candidate, stands for the initial Best until the target has a label.
-          const bool improves = (c <= (*targetWord & ~Idle)) & (c < oldCost);
-          const uint64_t mask = -static_cast<uint64_t>(improves);
-          words[p] = old ^ ((old ^ RoundUnits(c)) & mask);
-          // The slot chosen by arithmetic, which the compiler cannot turn into a branch.
-          ways[PointTableSize + ((p - PointTableSize) & mask)] = way;
-          build[built] = p;
-          built += improves & (old >= Idle);
-        } else {
+      points.Word[point] = own | Idle;
+      const uint32_t first = adjacencyStart[point], end = adjacencyStart[point + 1u];
+      if constexpr (Exact) {
+        // Twice a candidate's units, and the words, which hold twice the labels' units, compare
+        // without masking the flag off: 2c < old & ~Idle for c below the label, 2c < Best's
+        // word | Idle for c not above Best (Unreached, above every candidate, stands for the
+        // initial Best until the target has a label). Doubling leaves the rounding to 40
+        // significant bits as it is.
+        auto relax = [&](auto round) {
+          for (uint32_t way = first; way != end; ++way) {
+            const AdjacentRoad road = adjacency[way];
+            const GlobalPoint p = road.Other;
+            const uint64_t old = points.Word[p];
+            const uint64_t c = own + twiceWeight[road.RoadClass] * road.Length;
+            const uint64_t mask = -static_cast<uint64_t>(c < std::min(old & ~Idle, *targetWord | Idle));
+            points.Word[p] = old ^ ((old ^ round(c)) & mask);
+            // The slot chosen by arithmetic, which the compiler cannot turn into a branch.
+            points.Way[PointTableSize + ((p - PointTableSize) & mask)] = way;
+            *built = p;
+            built += mask & old & Idle;
+          }
+        };
+        // The scan's candidates lie between own and top. Below 2^40 units they need no rounding;
+        // of the same width as own, they all round at the same bit.
+        const uint64_t top = own + dearestRoad;
+        const auto width = static_cast<int>(std::bit_width(top));
+        if (width <= RoundedBits + 1)
+          relax([](uint64_t c) { return c; });
+        else if (static_cast<int>(std::bit_width(own)) == width)
+          relax(RoundingAtWidth(width));
+        else
+          relax(RoundUnits);
+      } else {
+        const long double cost = std::bit_cast<double>(own >> 1);
+        for (uint32_t way = first; way != end; ++way) {
+          const AdjacentRoad road = adjacency[way];
+          const GlobalPoint p = road.Other;
+          const uint64_t old = points.Word[p];
           const long double c = cost + weight[road.RoadClass] * road.Length;
           if (c > best) continue;
-          if (oldCost != Unreached && !(c < static_cast<long double>(std::bit_cast<double>(oldCost)))) continue;
+          if (old != Unreached && !(c < static_cast<long double>(std::bit_cast<double>(old >> 1)))) continue;
           const long double rounded = RoundToReal48(c);
-          words[p] = std::bit_cast<uint64_t>(static_cast<double>(rounded));
+          points.Word[p] = std::bit_cast<uint64_t>(static_cast<double>(rounded)) << 1;
           if (p == target) best = rounded;
-          ways[p] = way;
-          if (old >= Idle) build[built++] = p;
+          points.Way[p] = way;
+          if (old & Idle) *built++ = p;
         }
       }
     }
     M.ScanCount += scanCount - scannedBefore;
-    LabelFirsts(build, built);
-    if (built == 0) {
+    const auto count = static_cast<size_t>(built - build);
+    LabelFirsts(build, count);
+    if (count == 0) {
       Best = best;
       ScanAt = scanAt;
-      M.buildCount_ = built;
+      M.buildCount_ = 0;
       return true;
     }
     std::swap(scan, build);
     M.scanList_.swap(M.buildList_);
-    M.scanCount_ = built;
-    built = 0;
+    M.scanCount_ = count;
+    built = build;
     scanAt = 0;
   }
 }
@@ -308,8 +340,8 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
     labelPoint_[0] = first;
     labelCount_ = 1;
     pointLabel_[first] = 0;
-    pointWord_[first] = 0;  // waiting; 0 units and the double 0 alike
-    pointWay_[first] = NoRoad;
+    points_->Word[first] = 0;  // waiting; 0 units and the double 0 alike
+    points_->Way[first] = NoRoad;
     SearchRoot = 0;
     scanList_[0] = first;
     scanCount_ = 1;
@@ -334,25 +366,25 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
     Nodes.resize(labelCount);
     for (size_t i = 0; i < labelCount; ++i) {
       // The labels lie scattered over the point and road tables: fetch ahead in two steps.
-      if (i + 16 < labelCount) __builtin_prefetch(&pointWay_[labelPoint_[i + 16]]);
+      if (i + 16 < labelCount) __builtin_prefetch(&points_->Way[labelPoint_[i + 16]]);
       if (i + 8 < labelCount) {
-        const uint32_t way = pointWay_[labelPoint_[i + 8]];
+        const uint32_t way = points_->Way[labelPoint_[i + 8]];
         if (way != NoRoad) {
           __builtin_prefetch(&adjacencyEdge_[way]);
           __builtin_prefetch(&adjacencyFrom_[way]);
         }
-        __builtin_prefetch(&pointWord_[labelPoint_[i + 8]]);
+        __builtin_prefetch(&points_->Word[labelPoint_[i + 8]]);
       }
       const GlobalPoint p = labelPoint_[i];
-      const uint32_t way = pointWay_[p];
+      const uint32_t way = points_->Way[p];
       SearchNode& node = Nodes[i];
-      uint64_t& word = pointWord_[p];
-      const uint64_t stored = word & ~Idle;
+      uint64_t& word = points_->Word[p];
+      const uint64_t stored = word >> 1;
       node.Cost = static_cast<double>(exact ? run.CostOf(stored) : std::bit_cast<double>(stored));
       node.Point = searchPoint_[p];
       NodeOf[node.Point] = static_cast<uint32_t>(i);
       Visited.Set(node.Point);
-      word = Unreached | Idle;
+      word = Unreached;
       if (way == NoRoad) {
         node.Pred = NoNode;
         node.Edge = NoEdge;

@@ -15,8 +15,9 @@ TMatrix::TMatrix() {
     lastIncoming_.assign(PointTableSize, NoEdge);
     NodeOf.assign(PointTableSize, NoNode);
     pointLabel_.assign(PointTableSize, NoNode);
-    pointWord_.assign(PointTableSize + 1, Unreached | Idle);
-    pointWay_.assign(PointTableSize + 1, NoRoad);
+    points_ = std::make_unique<PointState>();
+    points_->Word.fill(Unreached);
+    points_->Way.fill(NoRoad);
     labelPoint_.assign(PointTableSize + 1, 0);
     scanList_.assign(PointTableSize + 1, 0);
     buildList_.assign(PointTableSize + 1, 0);

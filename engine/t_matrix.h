@@ -5,6 +5,7 @@
 // order: region by region in loading order, each region's roads in file order, then crossings.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -130,21 +131,25 @@ class TMatrix {
   std::vector<GlobalPoint> adjacencyFrom_;
   bool adjacencyCurrent_ = false;
 
-  // The search's state of each point, by its search index, in one word: its cost in the low 63
-  // bits (whole units of the search's fixed-point scale, or a double's bits when it runs in
-  // extended precision; Unreached before its first label) and, in the top bit, whether its
-  // label waits in no work list (Idle, so that an improved label's word is its cost alone).
-  // An unreached point's word is Unreached | Idle. Beside it its label (NoNode before its first) and its way back:
-  // the road entry by which its best way reaches it (NoRoad at the start), which also names the
-  // label it came from. The words have one slot more, at PointTableSize, which stays unreached:
-  // Best's word for a target outside the table. The ways have one too, which takes the writes of
-  // candidates that improve nothing, so that the scans need not branch on them. Labelled points
-  // are reset after every search.
-  static constexpr uint64_t Idle = uint64_t{1} << 63;
-  static constexpr uint64_t Unreached = Idle - 1;
+  // The search's state of each point, by its search index, in one word: twice its cost (in
+  // whole units of the search's fixed-point scale, or a double's bits when it runs in extended
+  // precision) and, in the lowest bit, Idle: set while its label waits in no work list, so that
+  // an improved label's word is its doubled cost alone. A point without a label has the word
+  // Unreached, the largest cost, idle. Beside it its way back: the road entry by which its best
+  // way reaches it (NoRoad at the start), which also names the label it came from; and apart,
+  // its label (NoNode before its first). Word and way have one slot more, at PointTableSize:
+  // the word stays unreached, Best's word for a target outside the table; the way takes the
+  // writes of candidates that improve nothing, so that the scans need not branch on them.
+  // Labelled points are reset after every search. Words and ways in one object, so that the
+  // scans reach both from one address.
+  static constexpr uint64_t Idle = 1;
+  static constexpr uint64_t Unreached = UINT64_MAX;
+  struct PointState {
+    std::array<uint64_t, PointTableSize + 1> Word;
+    std::array<uint32_t, PointTableSize + 1> Way;
+  };
+  std::unique_ptr<PointState> points_;
   std::vector<uint32_t> pointLabel_;
-  std::vector<uint64_t> pointWord_;
-  std::vector<uint32_t> pointWay_;
   // The index of each label's point, in label order, and one spare entry.
   std::vector<GlobalPoint> labelPoint_;
   uint32_t labelCount_ = 0;
