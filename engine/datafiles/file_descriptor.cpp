@@ -8,32 +8,29 @@ FileDescriptor::~FileDescriptor() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-bool WriteAllAt(int fd, std::span<const uint8_t> bytes, off_t offset) {
+namespace {
+
+// pread or pwrite until every byte is through; an end of the file before that is EIO.
+template <class Byte, class Transfer>
+bool TransferAllAt(int fd, std::span<Byte> bytes, off_t offset, Transfer transfer) {
   while (!bytes.empty()) {
-    const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return false;
-    if (written == 0) {
+    const ssize_t done = transfer(fd, bytes.data(), bytes.size(), offset);
+    if (done < 0 && errno == EINTR) continue;
+    if (done < 0) return false;
+    if (done == 0) {
       errno = EIO;
       return false;
     }
-    bytes = bytes.subspan(static_cast<size_t>(written));
-    offset += written;
+    bytes = bytes.subspan(static_cast<size_t>(done));
+    offset += done;
   }
   return true;
 }
 
-bool ReadAllAt(int fd, std::span<uint8_t> bytes, off_t offset) {
-  while (!bytes.empty()) {
-    const ssize_t got = ::pread(fd, bytes.data(), bytes.size(), offset);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) {
-      errno = EIO;
-      return false;
-    }
-    bytes = bytes.subspan(static_cast<size_t>(got));
-    offset += got;
-  }
-  return true;
+}  // namespace
+
+bool WriteAllAt(int fd, std::span<const uint8_t> bytes, off_t offset) {
+  return TransferAllAt(fd, bytes, offset, ::pwrite);
 }
+
+bool ReadAllAt(int fd, std::span<uint8_t> bytes, off_t offset) { return TransferAllAt(fd, bytes, offset, ::pread); }
