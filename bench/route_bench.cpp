@@ -2,7 +2,7 @@
 // (30,000 points; "data:0") and on the sample data set ("data:1"). Beside them, yardsticks over
 // the same graph and weights: a binary-heap Dijkstra on a compact adjacency array with double
 // costs, stopped at the target and run over the whole graph, the Boost Graph Library's
-// dijkstra_shortest_paths (whole graph) when built with it, and the older six-byte-cost Dijkstra
+// dijkstra_shortest_paths (whole graph), and the older six-byte-cost Dijkstra
 // walking the graph's road chains. Targets: a search leg within 3x the stopped Dijkstra, a route
 // computation within 2x the full one, and the route with ten waypoints spread over the map under
 // 20 ms, in every mode. Every timed search starts from cleared labels, as a leg of the
@@ -28,10 +28,8 @@
 #include <random>
 #include <vector>
 
-#ifdef ZOMA_HAVE_BOOST_GRAPH
 #include <boost/graph/compressed_sparse_row_graph.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
-#endif
 
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"
@@ -310,7 +308,6 @@ BENCHMARK(BM_ArrayDijkstra)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-#ifdef ZOMA_HAVE_BOOST_GRAPH
 void BM_BoostDijkstraFull(benchmark::State& state) {
   RouteFixture& f = Fixture(state.range(0));
   const CompactGraph g(f.Engine.Matrix, Weights(static_cast<RouteMode>(state.range(1)), f.Engine.Settings));
@@ -342,7 +339,6 @@ BENCHMARK(BM_BoostDijkstraFull)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-#endif
 
 // The route between the long route's ends, no waypoints: one search and the route's listing.
 void BM_ComputeRoute(benchmark::State& state) {
