@@ -9,19 +9,19 @@
 #include <system_error>
 #include <vector>
 
+#include "dos/core/dos_run_error.h"
 #include "dos/dialogs.h"
 #include "dos/dos_program.h"
-#include "dos/dos_run_error.h"
 #include "dos/help_window.h"
 #include "dos/info_box.h"
-#include "dos/key_bars.h"
-#include "dos/map_drawing.h"
 #include "dos/mouse.h"
 #include "dos/name_entry.h"
 #include "dos/printing.h"
 #include "dos/route_list.h"
 #include "dos/scratch_screen.h"
 #include "dos/screen_areas.h"
+#include "dos/screens/key_bars.h"
+#include "dos/screens/map_drawing.h"
 #include "dos/ui_texts.h"
 #include "engine/datafiles/point_record.h"
 #include "platform/dos/console.h"

@@ -4,16 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/core/road_graph.h"
 #include "dos/dos_program.h"
 #include "dos/help_window.h"
 #include "dos/info_box.h"
-#include "dos/key_bars.h"
+#include "dos/map_browser.h"
 #include "dos/mouse.h"
 #include "dos/printing.h"
-#include "dos/road_graph.h"
 #include "dos/route_list_text.h"
 #include "dos/screen_areas.h"
-#include "dos/stand_ins.h"
+#include "dos/screens/key_bars.h"
 #include "engine/datafiles/road_name_record.h"
 #include "engine/datafiles/road_record.h"
 #include "engine/datafiles/shape_point_record.h"

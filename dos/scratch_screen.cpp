@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "dos/dos_run_error.h"
+#include "dos/core/dos_run_error.h"
 #include "platform/dos/framebuffer.h"
 #include "platform/dos/graphics.h"
 #include "platform/dos/scratch_dir.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "dos/data_files_init.h"
+#include "dos/core/data_files_init.h"
 #include "dos/dos_program.h"
 #include "dos/scratch_screen.h"
 #include "platform/dos/scratch_dir.h"
