@@ -89,6 +89,16 @@ std::vector<std::string> OtherNames(DosState& state, const SettlementRecord& set
   return others;
 }
 
+// The settlement of a list entry (none for a plain point) from its region's files, which becomes
+// the current region; at := the entry's point.
+std::optional<SettlementRecord> ReadEntrySettlement(DosState& state, const RouteListEntry& entry, WorldPoint& at) {
+  state.CurrentRegion = entry.Region;
+  const RegionDescriptorRecord& f = RegionFilesOf(state, entry.Region);
+  DosRecordFile<PointRecord> points(state.Dir, f.PointFile);
+  DosRecordFile<SettlementRecord> settlements(state.Dir, f.SettlementFile);
+  return ReadPointSettlement(points, settlements, state.Route.RoutePoints[entry.RoutePoint], at);
+}
+
 // The list screen: its entries, and the place highlighted on the map.
 class ListScreen {
  public:
@@ -97,14 +107,8 @@ class ListScreen {
   void ResetHighlight() { highlight_ = NoHighlight; }
 
   void Highlight(int j) {
-    DosState& state = program_.State;
-    const RouteListEntry& entry = list_.Entries[static_cast<size_t>(j)];
-    state.CurrentRegion = entry.Region;
-    const RegionDescriptorRecord& f = RegionFilesOf(state, entry.Region);
-    DosRecordFile<PointRecord> points(state.Dir, f.PointFile);
-    DosRecordFile<SettlementRecord> settlements(state.Dir, f.SettlementFile);
     WorldPoint at;
-    ReadPointSettlement(points, settlements, state.Route.RoutePoints[entry.RoutePoint], at);
+    ReadEntrySettlement(program_.State, list_.Entries[static_cast<size_t>(j)], at);
     const ViewportRectangle& v = program_.View.MapViewport;
     SetMapViewport(v);
     if (highlight_ != NoHighlight) DrawMarker(highlight_, RouteColour, MarkerFill);
@@ -386,13 +390,8 @@ int BuildRouteList(DosProgram& program, uint16_t routePointCount) {
     if (key == KeyByte::Enter) break;
     switch (key) {
       case ScanCode::F5: {
-        const RouteListEntry& entry = list.Entries[static_cast<size_t>(c)];
-        state.CurrentRegion = entry.Region;
-        const RegionDescriptorRecord& f5 = RegionFilesOf(state, entry.Region);
-        DosRecordFile<PointRecord> points(state.Dir, f5.PointFile);
-        DosRecordFile<SettlementRecord> settlements(state.Dir, f5.SettlementFile);
         WorldPoint at;
-        if (auto s = ReadPointSettlement(points, settlements, state.Route.RoutePoints[entry.RoutePoint], at)) {
+        if (auto s = ReadEntrySettlement(state, list.Entries[static_cast<size_t>(c)], at)) {
           MouseShow();
           ShowInfoBox(program, 0, 0, MaxX / 2, MaxY / 2, *s, 1);
           MouseHide();
