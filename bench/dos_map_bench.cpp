@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "dos/colour_tables.h"
-#include "dos/data_files_init.h"
-#include "dos/map_drawing.h"
-#include "dos/world_view.h"
+#include "dos/core/data_files_init.h"
+#include "dos/screens/colour_tables.h"
+#include "dos/screens/map_drawing.h"
+#include "dos/screens/world_view.h"
 #include "platform/dos/bitmap_font.h"
 #include "platform/dos/console.h"
 #include "platform/dos/graphics.h"

@@ -6,10 +6,10 @@
 
 #include <stdexcept>
 
-#include "dos/data_files_init.h"
-#include "dos/road_graph.h"
-#include "dos/road_points.h"
-#include "dos/road_search.h"
+#include "dos/core/data_files_init.h"
+#include "dos/core/road_graph.h"
+#include "dos/core/road_points.h"
+#include "dos/core/road_search.h"
 #include "tests/fixtures/generated_data_set.h"
 #include "tests/fixtures/temp_dir.h"
 

@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#include "dos/colour_tables.h"
+#include "dos/screens/colour_tables.h"
 
 inline constexpr int AccentColumns = 11, AccentRows = 4;
 inline constexpr uint8_t RowEnd = '*';

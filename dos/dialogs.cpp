@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "dos/dos_program.h"
-#include "dos/map_drawing.h"
 #include "dos/mouse.h"
 #include "dos/screen_areas.h"
+#include "dos/screens/map_drawing.h"
 #include "dos/ui_texts.h"
 #include "platform/dos/console.h"
 #include "platform/dos/graphics.h"

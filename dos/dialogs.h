@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-#include "dos/world_view.h"
+#include "dos/screens/world_view.h"
 
 inline constexpr size_t MaxCheckListItems = 6;
 

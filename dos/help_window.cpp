@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "dos/core/text_lines.h"
 #include "dos/dos_program.h"
 #include "dos/mouse.h"
 #include "dos/scratch_screen.h"
-#include "dos/text_lines.h"
 #include "dos/ui_texts.h"
 #include "platform/dos/console.h"
 #include "platform/dos/graphics.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "dos/data_files_init.h"
-#include "dos/dos_files.h"
+#include "dos/core/data_files_init.h"
+#include "dos/core/dos_files.h"
 #include "dos/dos_program.h"
-#include "dos/map_drawing.h"
 #include "dos/mouse.h"
 #include "dos/screen_areas.h"
+#include "dos/screens/map_drawing.h"
 #include "engine/datafiles/name_variant.h"
 #include "platform/dos/console.h"
 #include "platform/dos/graphics.h"

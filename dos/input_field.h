@@ -4,7 +4,7 @@
 // inside the row and clipped to the row.
 #include <string_view>
 
-#include "dos/colour_tables.h"
+#include "dos/screens/colour_tables.h"
 
 inline constexpr size_t MaxFieldText = 25;  // the prompt and the text each
 

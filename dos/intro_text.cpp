@@ -1,6 +1,6 @@
 #include "dos/intro_text.h"
 
-#include "dos/text_lines.h"
+#include "dos/core/text_lines.h"
 #include "dos/ui_texts.h"
 #include "platform/dos/console.h"
 #include "platform/dos/graphics.h"

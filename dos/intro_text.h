@@ -6,7 +6,7 @@
 //
 // Page layout: line n (from 1) of the file at (5, 5 + 12 n) in colour 15, default font; lines
 // below the screen are clipped. A missing file is a DosRunError FileNotFound.
-#include "dos/colour_tables.h"
-#include "dos/dos_state.h"
+#include "dos/core/dos_state.h"
+#include "dos/screens/colour_tables.h"
 
 void ShowIntroText(DosState& state, const UiColourTable& colours);

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "dos/accent_keyboard.h"
+#include "dos/core/master_collation.h"
 #include "dos/input_field.h"
-#include "dos/master_collation.h"
 #include "dos/mouse.h"
 #include "dos/screen_areas.h"
 #include "platform/dos/console.h"

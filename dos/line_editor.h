@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "dos/colour_tables.h"
-#include "dos/data_tables.h"
+#include "dos/core/data_tables.h"
+#include "dos/screens/colour_tables.h"
 
 // A key of the editors: Char is an alphabet character, Backspace, Enter or Esc, else NoLetter
 // ('#'); Scan is the scan code of an extended key, else '#'. After F2, Char is the picked letter

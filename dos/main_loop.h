@@ -5,8 +5,8 @@
 // right half, which comes back to the outer loop when the user leaves it.
 #include <cstdint>
 
-#include "dos/stand_ins.h"
-#include "dos/world_view.h"
+#include "dos/name_entry.h"
+#include "dos/screens/world_view.h"
 
 struct DosProgram;
 

@@ -9,19 +9,19 @@
 #include <system_error>
 #include <vector>
 
+#include "dos/core/dos_run_error.h"
 #include "dos/dialogs.h"
 #include "dos/dos_program.h"
-#include "dos/dos_run_error.h"
 #include "dos/help_window.h"
 #include "dos/info_box.h"
-#include "dos/key_bars.h"
-#include "dos/map_drawing.h"
 #include "dos/mouse.h"
 #include "dos/name_entry.h"
 #include "dos/printing.h"
 #include "dos/route_list.h"
 #include "dos/scratch_screen.h"
 #include "dos/screen_areas.h"
+#include "dos/screens/key_bars.h"
+#include "dos/screens/map_drawing.h"
 #include "dos/ui_texts.h"
 #include "engine/datafiles/point_record.h"
 #include "platform/dos/console.h"
@@ -123,21 +123,6 @@ class ChosenMark {
   int shown_ = 0;
 };
 
-void AppendPanelPixels(std::ofstream& out, std::vector<uint8_t>& block, const ScreenRect& r) {
-  SetViewPort(0, 0, MaxX, MaxY, true);
-  for (int y = r.Y1; y <= r.Y2; ++y)
-    for (int x = r.X1; x <= r.X2; ++x) {
-      const uint8_t c = GetPixel(x, y);
-      if (c == 0) continue;
-      const auto bytes = SavedPixel{static_cast<uint16_t>(x), static_cast<uint16_t>(y), c}.Encode();
-      block.insert(block.end(), bytes.begin(), bytes.end());
-      if (block.size() == PanelBlockRecords * SavedPixel::Size) {
-        out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
-        block.clear();
-      }
-    }
-}
-
 }  // namespace
 
 bool PushView(ZoomStack& stack, const WorldRectangle& rect) {
@@ -229,22 +214,17 @@ std::optional<SettlementRecord> NearestSettlement(DosProgram& program, int x, in
 }
 
 void SaveSearchPanels() {
-  const std::filesystem::path path = ScratchFilePath(PanelScratchFile);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw DosRunError(DosRunErrorCode::WriteFailed, std::string(PanelScratchFile));
-  std::vector<uint8_t> block;
-  block.reserve(PanelBlockRecords * SavedPixel::Size);
+  SavedPixelWriter writer(PanelScratchFile, PanelBlockRecords);
+  const auto append = [&writer](const ScreenRect& r) { writer.Append(r.X1, r.Y1, r.X2, r.Y2); };
   ViewListBox(false);
-  AppendPanelPixels(out, block, SearchPanels[0]);
+  append(SearchPanels[0]);
   ViewStatusLine(false);
-  AppendPanelPixels(out, block, SearchPanels[1]);
+  append(SearchPanels[1]);
   ViewAccentKeyboard(false);
-  AppendPanelPixels(out, block, SearchPanels[2]);
+  append(SearchPanels[2]);
   ViewInputRow(SearchRow, false);
-  AppendPanelPixels(out, block, SearchPanels[3]);
-  out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
-  out.close();
-  if (!out) throw DosRunError(DosRunErrorCode::WriteFailed, std::string(PanelScratchFile));
+  append(SearchPanels[3]);
+  writer.Finish();
 }
 
 void RestoreSearchPanels() {

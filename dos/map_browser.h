@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "dos/world_view.h"
+#include "dos/screens/world_view.h"
 #include "engine/datafiles/settlement_record.h"
 
 struct DosProgram;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dos/colour_tables.h"
+#include "dos/screens/colour_tables.h"
 
 // Written in FieldTextColour, the colour of the entry screen's texts, rather than in whatever
 // colour the last drawing left. Waits for one key (both bytes of an extended key).

@@ -7,13 +7,13 @@
 #include <ostream>
 #include <string>
 
-#include "dos/colour_tables.h"
-#include "dos/data_files_init.h"
+#include "dos/core/data_files_init.h"
+#include "dos/core/dos_run_error.h"
+#include "dos/core/startup_files.h"
 #include "dos/dos_program.h"
-#include "dos/dos_run_error.h"
 #include "dos/intro_text.h"
 #include "dos/main_loop.h"
-#include "dos/startup_files.h"
+#include "dos/screens/colour_tables.h"
 #include "platform/dos/bitmap_font.h"
 #include "platform/dos/console.h"
 #include "platform/dos/graphics.h"

@@ -4,16 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/core/road_graph.h"
 #include "dos/dos_program.h"
 #include "dos/help_window.h"
 #include "dos/info_box.h"
-#include "dos/key_bars.h"
+#include "dos/map_browser.h"
 #include "dos/mouse.h"
 #include "dos/printing.h"
-#include "dos/road_graph.h"
 #include "dos/route_list_text.h"
 #include "dos/screen_areas.h"
-#include "dos/stand_ins.h"
+#include "dos/screens/key_bars.h"
 #include "engine/datafiles/road_name_record.h"
 #include "engine/datafiles/road_record.h"
 #include "engine/datafiles/shape_point_record.h"
@@ -89,6 +89,16 @@ std::vector<std::string> OtherNames(DosState& state, const SettlementRecord& set
   return others;
 }
 
+// The settlement of a list entry (none for a plain point) from its region's files, which becomes
+// the current region; at := the entry's point.
+std::optional<SettlementRecord> ReadEntrySettlement(DosState& state, const RouteListEntry& entry, WorldPoint& at) {
+  state.CurrentRegion = entry.Region;
+  const RegionDescriptorRecord& f = RegionFilesOf(state, entry.Region);
+  DosRecordFile<PointRecord> points(state.Dir, f.PointFile);
+  DosRecordFile<SettlementRecord> settlements(state.Dir, f.SettlementFile);
+  return ReadPointSettlement(points, settlements, state.Route.RoutePoints[entry.RoutePoint], at);
+}
+
 // The list screen: its entries, and the place highlighted on the map.
 class ListScreen {
  public:
@@ -97,14 +107,8 @@ class ListScreen {
   void ResetHighlight() { highlight_ = NoHighlight; }
 
   void Highlight(int j) {
-    DosState& state = program_.State;
-    const RouteListEntry& entry = list_.Entries[static_cast<size_t>(j)];
-    state.CurrentRegion = entry.Region;
-    const RegionDescriptorRecord& f = RegionFilesOf(state, entry.Region);
-    DosRecordFile<PointRecord> points(state.Dir, f.PointFile);
-    DosRecordFile<SettlementRecord> settlements(state.Dir, f.SettlementFile);
     WorldPoint at;
-    ReadPointSettlement(points, settlements, state.Route.RoutePoints[entry.RoutePoint], at);
+    ReadEntrySettlement(program_.State, list_.Entries[static_cast<size_t>(j)], at);
     const ViewportRectangle& v = program_.View.MapViewport;
     SetMapViewport(v);
     if (highlight_ != NoHighlight) DrawMarker(highlight_, RouteColour, MarkerFill);
@@ -386,13 +390,8 @@ int BuildRouteList(DosProgram& program, uint16_t routePointCount) {
     if (key == KeyByte::Enter) break;
     switch (key) {
       case ScanCode::F5: {
-        const RouteListEntry& entry = list.Entries[static_cast<size_t>(c)];
-        state.CurrentRegion = entry.Region;
-        const RegionDescriptorRecord& f5 = RegionFilesOf(state, entry.Region);
-        DosRecordFile<PointRecord> points(state.Dir, f5.PointFile);
-        DosRecordFile<SettlementRecord> settlements(state.Dir, f5.SettlementFile);
         WorldPoint at;
-        if (auto s = ReadPointSettlement(points, settlements, state.Route.RoutePoints[entry.RoutePoint], at)) {
+        if (auto s = ReadEntrySettlement(state, list.Entries[static_cast<size_t>(c)], at)) {
           MouseShow();
           ShowInfoBox(program, 0, 0, MaxX / 2, MaxY / 2, *s, 1);
           MouseHide();

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "dos/map_drawing.h"
-#include "dos/route_tables.h"
+#include "dos/core/route_tables.h"
+#include "dos/screens/map_drawing.h"
 #include "platform/dos/framebuffer.h"
 
 struct DosProgram;

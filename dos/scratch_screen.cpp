@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "dos/dos_run_error.h"
+#include "dos/core/dos_run_error.h"
 #include "platform/dos/framebuffer.h"
 #include "platform/dos/graphics.h"
 #include "platform/dos/scratch_dir.h"
@@ -23,11 +23,6 @@ ClippedRect Clip(int x1, int y1, int x2, int y2) {
 }
 
 [[noreturn]] void Fail(DosRunErrorCode code, std::string_view name) { throw DosRunError(code, std::string(name)); }
-
-void WriteBlock(std::ofstream& out, const std::vector<uint8_t>& block, std::string_view name) {
-  out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
-  if (!out) Fail(DosRunErrorCode::WriteFailed, name);
-}
 
 }  // namespace
 
@@ -48,13 +43,14 @@ std::array<uint8_t, SavedPixel::Size> SavedPixel::Encode() const {
           Colour};
 }
 
-void SaveRectToScratch(std::string_view scratchName, int x1, int y1, int x2, int y2, size_t blockRecords) {
-  const std::filesystem::path path = ScratchFilePath(scratchName);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) Fail(DosRunErrorCode::WriteFailed, scratchName);
-  const size_t block = std::max<size_t>(blockRecords, 1);
-  std::vector<uint8_t> records;
-  records.reserve(block * SavedPixel::Size);
+SavedPixelWriter::SavedPixelWriter(std::string_view scratchName, size_t blockRecords)
+    : name_(scratchName), blockBytes_(std::max<size_t>(blockRecords, 1) * SavedPixel::Size) {
+  out_.open(ScratchFilePath(scratchName), std::ios::binary | std::ios::trunc);
+  if (!out_) Fail(DosRunErrorCode::WriteFailed, name_);
+  held_.reserve(blockBytes_);
+}
+
+void SavedPixelWriter::Append(int x1, int y1, int x2, int y2) {
   SetViewPort(0, 0, MaxX, MaxY, true);
   const ClippedRect r = Clip(x1, y1, x2, y2);
   for (int y = r.Y1; y <= r.Y2; ++y)
@@ -62,15 +58,27 @@ void SaveRectToScratch(std::string_view scratchName, int x1, int y1, int x2, int
       const uint8_t c = GetPixel(x, y);
       if (c == 0) continue;
       const auto bytes = SavedPixel{static_cast<uint16_t>(x), static_cast<uint16_t>(y), c}.Encode();
-      records.insert(records.end(), bytes.begin(), bytes.end());
-      if (records.size() == block * SavedPixel::Size) {
-        WriteBlock(out, records, scratchName);
-        records.clear();
-      }
+      held_.insert(held_.end(), bytes.begin(), bytes.end());
+      if (held_.size() == blockBytes_) WriteHeld();
     }
-  WriteBlock(out, records, scratchName);
-  out.close();
-  if (!out) Fail(DosRunErrorCode::WriteFailed, scratchName);
+}
+
+void SavedPixelWriter::Finish() {
+  WriteHeld();
+  out_.close();
+  if (!out_) Fail(DosRunErrorCode::WriteFailed, name_);
+}
+
+void SavedPixelWriter::WriteHeld() {
+  out_.write(reinterpret_cast<const char*>(held_.data()), static_cast<std::streamsize>(held_.size()));
+  if (!out_) Fail(DosRunErrorCode::WriteFailed, name_);
+  held_.clear();
+}
+
+void SaveRectToScratch(std::string_view scratchName, int x1, int y1, int x2, int y2, size_t blockRecords) {
+  SavedPixelWriter writer(scratchName, blockRecords);
+  writer.Append(x1, y1, x2, y2);
+  writer.Finish();
 }
 
 void RestoreRectFromScratch(std::string_view scratchName, int x1, int y1, int x2, int y2, size_t blockRecords) {

@@ -12,7 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +36,27 @@ inline constexpr size_t PanelBlockRecords = 200;
 // The path of a scratch file in the run's scratch directory. When no scratch directory can be
 // made, the file cannot be created: the DosRunError WriteFailed naming the file.
 std::filesystem::path ScratchFilePath(std::string_view scratchName);
+
+// Writes SavedPixel records into the scratch file of that plain name, replacing an existing one,
+// blockRecords records a write: the pixels that are not 0 of each rectangle appended, in turn.
+// Failing to create or write the file is a DosRunError WriteFailed naming it.
+class SavedPixelWriter {
+ public:
+  SavedPixelWriter(std::string_view scratchName, size_t blockRecords);
+  // The pixels of (x1, y1)-(x2, y2) (absolute, corners included, clipped to the screen); leaves
+  // the viewport on the whole screen.
+  void Append(int x1, int y1, int x2, int y2);
+  // Writes the records still held and closes the file.
+  void Finish();
+
+ private:
+  void WriteHeld();
+
+  std::string name_;
+  size_t blockBytes_;
+  std::ofstream out_;
+  std::vector<uint8_t> held_;
+};
 
 // Writes the pixels of (x1, y1)-(x2, y2) (absolute, corners included, clipped to the screen)
 // that are not 0 into the scratch file of that plain name, blockRecords records a write; an

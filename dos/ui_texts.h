@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dos/data_tables.h"
+#include "dos/core/data_tables.h"
 
 template <class T>
 using ByUiLanguage = std::array<T, DosUiLanguageCount + 1>;

@@ -1,14 +1,14 @@
 // The route between places in different regions: the crossing graph from "koztes.dat", the
 // fastest chain of crossings, the legs region by region in the route tables, and the routes that
 // cannot be found or held.
-#include "dos/crossing_graph.h"
+#include "dos/core/crossing_graph.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "dos/startup_files.h"
+#include "dos/core/startup_files.h"
 #include "engine/datafiles/crossing_link_record.h"
 #include "tests/dos/dos_fixture.h"
 

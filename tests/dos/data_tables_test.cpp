@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "dos/data_files_init.h"
+#include "dos/core/data_files_init.h"
 #include "tests/dos/dos_fixture.h"
 #include "tools/dataset/data_set_builder.h"
 

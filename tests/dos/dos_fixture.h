@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "dos/data_files_init.h"
-#include "dos/dos_state.h"
+#include "dos/core/data_files_init.h"
+#include "dos/core/dos_state.h"
 #include "engine/datafiles/point_record.h"
 #include "engine/datafiles/record_file.h"
 #include "engine/datafiles/road_record.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "dos/data_files_init.h"
+#include "dos/core/data_files_init.h"
 #include "dos/dos_program.h"
 #include "dos/scratch_screen.h"
 #include "platform/dos/scratch_dir.h"
@@ -47,6 +47,22 @@ TEST_F(ScratchScreenTest, SavesOnlyNonBackgroundPixelsAndRestoresThemExactly) {
   EXPECT_EQ(Screen().At(11, 21), 0);
   EXPECT_EQ(Screen().At(13, 22), 9);
   EXPECT_EQ(Screen().At(5, 5), 6);  // outside: not touched by the restore
+}
+
+TEST_F(ScratchScreenTest, RectanglesAppendedInTurnKeepTheirOrderAcrossBlocks) {
+  // Blocks of 2 records: the first rectangle leaves one record held for the second.
+  PutPixel(0, 0, 1);
+  PutPixel(2, 0, 2);
+  PutPixel(3, 0, 3);  // beyond both rectangles
+  PutPixel(639, 479, 4);
+  PutPixel(638, 479, 5);
+  SavedPixelWriter writer(PanelScratchFile, 2);
+  writer.Append(638, 479, 700, 500);  // clipped to the screen
+  writer.Append(-5, 0, 2, 0);
+  writer.Finish();
+  EXPECT_EQ(ReadScratchRecords(PanelScratchFile),
+            (std::vector<SavedPixel>{{638, 479, 5}, {639, 479, 4}, {0, 0, 1}, {2, 0, 2}}));
+  std::filesystem::remove(RunScratchDir().File(PanelScratchFile));
 }
 
 TEST_F(ScratchScreenTest, OnlyBackgroundGivesAnEmptyFileAndAClearedRectangle) {

@@ -1,13 +1,13 @@
 // The key bars of the four screens in the four languages, their redrawing, and the two screen
 // layouts, compared pixel by pixel with the texts painted from the font.
-#include "dos/key_bars.h"
+#include "dos/screens/key_bars.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "dos/screens.h"
+#include "dos/screens/screens.h"
 #include "tests/dos/screen_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dos/accent_keyboard.h"
-#include "dos/data_tables.h"
+#include "dos/core/data_tables.h"
 #include "dos/screen_areas.h"
 #include "tests/dos/name_fixture.h"
 #include "tests/dos/screen_fixture.h"

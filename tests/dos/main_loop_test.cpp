@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dos/data_files_init.h"
+#include "dos/core/data_files_init.h"
 #include "dos/dos_program.h"
 #include "dos/screen_areas.h"
 #include "engine/datafiles/record_file.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "dos/key_bars.h"
 #include "dos/main_loop.h"
-#include "dos/map_drawing.h"
 #include "dos/screen_areas.h"
+#include "dos/screens/key_bars.h"
+#include "dos/screens/map_drawing.h"
 #include "engine/datafiles/record_file.h"
 #include "platform/dos/graphics.h"
 #include "tests/dos/dos_fixture.h"

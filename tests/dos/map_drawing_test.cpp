@@ -3,7 +3,7 @@
 // margin, and what is never drawn (alias points, references beyond the file, classes without a
 // colour). World (0, 0)-(1000, 1000) on (100, 100)-(200, 200) unless a test says otherwise: a
 // world point (X, Y) shows at (100 + X div 10, 100 + Y div 10).
-#include "dos/map_drawing.h"
+#include "dos/screens/map_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // Write (which also opens the ten name indexes) and enables the regions it draws.
 #include <initializer_list>
 
-#include "dos/colour_tables.h"
-#include "dos/data_files_init.h"
-#include "dos/world_view.h"
+#include "dos/core/data_files_init.h"
+#include "dos/screens/colour_tables.h"
+#include "dos/screens/world_view.h"
 #include "tests/dos/dos_fixture.h"
 #include "tests/dos/screen_fixture.h"
 #include "tools/dataset/data_set_builder.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dos/map_drawing.h"
+#include "dos/screens/map_drawing.h"
 #include "tests/dos/map_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "dos/map_drawing.h"
-#include "dos/route_tables.h"
+#include "dos/core/route_tables.h"
+#include "dos/screens/map_drawing.h"
 #include "tests/dos/map_fixture.h"
 
 namespace {

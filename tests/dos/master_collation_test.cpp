@@ -1,5 +1,5 @@
 // ZOMADOS' comparison and case conversion of names by the master alphabet.
-#include "dos/master_collation.h"
+#include "dos/core/master_collation.h"
 
 #include <gtest/gtest.h>
 

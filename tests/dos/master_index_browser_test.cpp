@@ -1,6 +1,6 @@
 // The walk over "mind.idx": the prefix search, stepping forwards and backwards and the substring
 // search, each over the names of the enabled regions only.
-#include "dos/master_index_browser.h"
+#include "dos/core/master_index_browser.h"
 
 #include <gtest/gtest.h>
 

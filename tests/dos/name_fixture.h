@@ -11,9 +11,9 @@
 #include <string_view>
 #include <utility>
 
-#include "dos/data_files_init.h"
+#include "dos/core/data_files_init.h"
+#include "dos/core/startup_files.h"
 #include "dos/dos_program.h"
-#include "dos/startup_files.h"
 #include "engine/datafiles/data_charset_unicode.h"
 #include "platform/dos/bitmap_font.h"
 #include "platform/dos/framebuffer.h"

@@ -14,9 +14,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "dos/key_bars.h"
 #include "dos/main_loop.h"
-#include "dos/map_drawing.h"
+#include "dos/screens/key_bars.h"
+#include "dos/screens/map_drawing.h"
 #include "tests/dos/dos_fixture.h"
 #include "tests/dos/screen_fixture.h"
 #include "tests/dos/scripted_screen.h"

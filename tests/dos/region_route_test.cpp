@@ -1,6 +1,6 @@
 // The route inside one region: from a chosen settlement to its point, and the path into the
 // route tables as one leg from the start to the destination.
-#include "dos/region_route.h"
+#include "dos/core/region_route.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Building a region's road graph: merged duplicates, roads left out, the part of the road
 // file that is routed, the region size limit and the file failures.
-#include "dos/road_graph.h"
+#include "dos/core/road_graph.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
 
-#include "dos/region_route.h"
+#include "dos/core/region_route.h"
 #include "tests/dos/dos_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // average speed of its class.
 #include <gtest/gtest.h>
 
-#include "dos/data_tables.h"
-#include "dos/road_graph.h"
+#include "dos/core/data_tables.h"
+#include "dos/core/road_graph.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The point coordinates of a region for the map: read in blocks, cut at the 7100 points the
 // table holds.
-#include "dos/road_points.h"
+#include "dos/core/road_points.h"
 
 #include <gtest/gtest.h>
 

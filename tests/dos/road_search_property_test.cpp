@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dos/road_search.h"
+#include "dos/core/road_search.h"
 
 namespace {
 

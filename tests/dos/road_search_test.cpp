@@ -1,6 +1,6 @@
 // The shortest-time search: times, the walk-back and its tie rule, and the limits of its
 // tables.
-#include "dos/road_search.h"
+#include "dos/core/road_search.h"
 
 #include <gtest/gtest.h>
 

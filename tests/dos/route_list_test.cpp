@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "dos/data_files_init.h"
+#include "dos/core/data_files_init.h"
 #include "dos/dos_program.h"
 #include "dos/main_loop.h"
 #include "dos/map_browser.h"
-#include "dos/map_drawing.h"
 #include "dos/route_list_text.h"
+#include "dos/screens/map_drawing.h"
 #include "tests/dos/map_fixture.h"
 #include "tests/dos/screen_fixture.h"
 #include "tests/dos/scripted_screen.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "dos/colour_tables.h"
 #include "dos/input_field.h"
 #include "dos/not_on_map.h"
 #include "dos/screen_areas.h"
+#include "dos/screens/colour_tables.h"
 #include "dos/ui_texts.h"
 #include "tests/dos/screen_fixture.h"
 #include "tests/dos/scripted_screen.h"

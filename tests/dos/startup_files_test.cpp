@@ -1,6 +1,6 @@
 // "zoma3.ini" read and written, the master letter-start table and the crossing table: what
 // fits the tables is taken, the rest falls back; missing files are run-time errors.
-#include "dos/startup_files.h"
+#include "dos/core/startup_files.h"
 
 #include <gtest/gtest.h>
 

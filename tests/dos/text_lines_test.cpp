@@ -1,13 +1,13 @@
 // The text files: reading lines, and the introduction and help texts installed beside the data.
-#include "dos/text_lines.h"
+#include "dos/core/text_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "dos/data_tables.h"
-#include "dos/dos_run_error.h"
+#include "dos/core/data_tables.h"
+#include "dos/core/dos_run_error.h"
 #include "tests/dos/dos_fixture.h"
 
 namespace {

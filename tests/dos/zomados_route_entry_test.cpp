@@ -12,14 +12,14 @@
 #include <string>
 #include <utility>
 
-#include "dos/crossing_graph.h"
-#include "dos/data_files_init.h"
-#include "dos/key_bars.h"
-#include "dos/master_collation.h"
-#include "dos/master_index_browser.h"
-#include "dos/region_route.h"
+#include "dos/core/crossing_graph.h"
+#include "dos/core/data_files_init.h"
+#include "dos/core/master_collation.h"
+#include "dos/core/master_index_browser.h"
+#include "dos/core/region_route.h"
+#include "dos/core/startup_files.h"
 #include "dos/screen_areas.h"
-#include "dos/startup_files.h"
+#include "dos/screens/key_bars.h"
 #include "engine/datafiles/road_record.h"
 #include "platform/dos/palette.h"
 #include "platform/dos/png_file.h"

@@ -12,10 +12,10 @@
 #include <span>
 #include <string>
 
-#include "dos/crossing_graph.h"
-#include "dos/data_files_init.h"
-#include "dos/dos_run_error.h"
-#include "dos/startup_files.h"
+#include "dos/core/crossing_graph.h"
+#include "dos/core/data_files_init.h"
+#include "dos/core/dos_run_error.h"
+#include "dos/core/startup_files.h"
 #include "engine/datafiles/crossing_link_record.h"
 #include "tools/dataset/data_set_builder.h"
 
