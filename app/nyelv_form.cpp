@@ -12,7 +12,7 @@
 
 namespace {
 
-// Each language named in itself, letter-spaced (code page 1250).
+// Each language named in itself, letter-spaced.
 constexpr const char* ItemCaptions[4] = {"R o m â n ă", "M a g y a r", "D e u t s c h", "S l o v e n s k y"};
 
 }  // namespace
