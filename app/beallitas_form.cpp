@@ -18,6 +18,7 @@
 
 #include "app/beallitas_texts.h"
 #include "app/color_grid.h"
+#include "app/language_table.h"
 #include "app/nyelvek_form.h"
 #include "app/settings_file_messages.h"
 #include "app/settings_preview.h"
@@ -49,7 +50,11 @@ constexpr std::array<const char*, 6> AverageRowName = {"Label12", "Label11", "La
 // European road, national road, county road, dirt road, in-settlement road.
 constexpr std::array<size_t, 6> RoadRowOrder = {4, 3, 2, 1, 0, 5};
 
-QString Cp1250(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+QLabel* MakeLabel(QWidget* page, const char* name) {
+  auto* label = new QLabel(page);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
 
 std::string TextOf(const QLineEdit* edit) { return QStringToCp1250(edit->text()); }
 
@@ -63,25 +68,14 @@ std::optional<double> ReadNumber(std::string text, char decimalSeparator) {
 }  // namespace
 
 std::string BadAveragesMessage(int uiLanguage) {
-  switch (uiLanguage) {
-    case 0:
-      return "Viteza medie trebuie sa fie mai mare decat 0, consumul, pretul carburantului si costul "
-             "suplimentar nu pot fi negative!";
-    case 2:
-      return "Die Durchschnittsgeschwindigkeit mu\xDF gr\xF6\xDF"
-             "er als 0 sein, Verbrauch, Kraftstoffpreis und "
-             "Zusatzkosten d\xFC"
-             "rfen nicht negativ sein!";
-    case 3:
-      return "Priemern\xE1 r\xFD"
-             "chlos\x9D mus\xED by\x9D v\xE4\xE8\x9Aia ako 0, spotreba, cena paliva a "
-             "\xEF"
-             "al\x9Aie n\xE1klady nesm\xFA by\x9D z\xE1porn\xE9!";
-    default:
-      return "Az \xE1tlagsebess\xE9g csak 0-n\xE1l nagyobb lehet, a fogyaszt\xE1s, az \xFCzemanyag\xE1r \xE9s a "
-             "t\xF6"
-             "bbletk\xF6lts\xE9g nem lehet negat\xEDv!";
-  }
+  constexpr LanguageTable texts = {
+      "Viteza medie trebuie sa fie mai mare decat 0, consumul, pretul carburantului si costul suplimentar nu pot fi "
+      "negative!",
+      "Az átlagsebesség csak 0-nál nagyobb lehet, a fogyasztás, az üzemanyagár és a többletköltség nem lehet negatív!",
+      "Die Durchschnittsgeschwindigkeit muß größer als 0 sein, Verbrauch, Kraftstoffpreis und Zusatzkosten dürfen "
+      "nicht negativ sein!",
+      "Priemerná rýchlosť musí byť väčšia ako 0, spotreba, cena paliva a ďalšie náklady nesmú byť záporné!"};
+  return Utf8ToCp1250(TextFor(texts, uiLanguage));
 }
 
 std::string NotAFloatingPointValueMessage(const std::string& text) {
@@ -109,32 +103,48 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
     imaTeszt = new TSettingsPreview(this);
     top->addWidget(imaTeszt, 0, Qt::AlignTop);
   }
-  auto makeLabel = [](QWidget* page, const char* name) {
-    auto* label = new QLabel(page);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-  };
-  auto makeCheck = [this](QWidget* page, const char* name) {
-    auto* box = new QCheckBox(page);
-    box->setObjectName(QString::fromLatin1(name));
-    connect(box, &QCheckBox::toggled, this, &TBeallitasForm::Changed);
-    return box;
-  };
+  CreateRegionPage();
+  CreateRoadPage();
+  CreateSettlementPage();
+  CreateAveragesPage();
+  CreateRoutePage();
+  AddPages(mode);
+  CreateButtons(*layout, mode);
+  SetTabOrder();
+  ApplyLanguage(uiLanguage);
+}
 
-  // The regions page: the region boxes under their country boxes, each with its language button.
+QCheckBox* TBeallitasForm::MakeCheck(QWidget* page, const char* name) {
+  auto* box = new QCheckBox(page);
+  box->setObjectName(QString::fromLatin1(name));
+  connect(box, &QCheckBox::toggled, this, &TBeallitasForm::Changed);
+  return box;
+}
+
+QLineEdit* TBeallitasForm::MakeAverageEdit(const std::string& name) {
+  auto* edit = new QLineEdit(tabAtlagok);
+  edit->setObjectName(QString::fromStdString(name));
+  edit->setMaxLength(12);
+  edit->installEventFilter(this);
+  connect(edit, &QLineEdit::textChanged, this, &TBeallitasForm::Changed);
+  return edit;
+}
+
+// The regions page: the region boxes under their country boxes, each with its language button.
+void TBeallitasForm::CreateRegionPage() {
   tabRegio = new QWidget;
   tabRegio->setObjectName(QStringLiteral("tabRegio"));
   auto* regions = new QGridLayout(tabRegio);
-  lblRegio = makeLabel(tabRegio, "lblRegio");
-  lblNyelv = makeLabel(tabRegio, "lblNyelv");
+  lblRegio = MakeLabel(tabRegio, "lblRegio");
+  lblNyelv = MakeLabel(tabRegio, "lblNyelv");
   regions->addWidget(lblRegio, 0, 0, 1, 2);
   regions->addWidget(lblNyelv, 0, 2);
-  chkRomania = makeCheck(tabRegio, "chkRomania");
-  chkMagyar = makeCheck(tabRegio, "chkMagyar");
+  chkRomania = MakeCheck(tabRegio, "chkRomania");
+  chkMagyar = MakeCheck(tabRegio, "chkMagyar");
   constexpr std::array<const char*, RegionCount> regionName = {"Erdely",   "MagyarDT", "MagyarKT",
                                                                "Muntenia", "Moldova",  "Szlovak"};
   for (size_t r = 0; r < RegionChecks.size(); ++r) {
-    RegionChecks[r] = makeCheck(tabRegio, (std::string("chk") + regionName[r]).c_str());
+    RegionChecks[r] = MakeCheck(tabRegio, (std::string("chk") + regionName[r]).c_str());
     RegionButtons[r] = new QPushButton(tabRegio);
     RegionButtons[r]->setObjectName(QString::fromLatin1("btn") + QString::fromLatin1(regionName[r]));
     RegionButtons[r]->setAutoDefault(false);
@@ -163,12 +173,14 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
   connect(chkMagyar, &QCheckBox::clicked, this, [this](bool checked) {
     for (size_t r : {1u, 2u}) RegionChecks[r]->setChecked(checked);
   });
+}
 
-  // The roads page: the background colour, then one row per road class, motorway first.
+// The roads page: the background colour, then one row per road class, motorway first.
+void TBeallitasForm::CreateRoadPage() {
   tabTerkep = new QWidget;
   tabTerkep->setObjectName(QStringLiteral("tabTerkep"));
   auto* roads = new QGridLayout(tabTerkep);
-  Label8 = makeLabel(tabTerkep, "Label8");
+  Label8 = MakeLabel(tabTerkep, "Label8");
   pnlAlapSzin = new TClickBox(tabTerkep);
   pnlAlapSzin->setObjectName(QStringLiteral("pnlAlapSzin"));
   pnlAlapSzin->setAutoFillBackground(true);
@@ -178,9 +190,9 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
   grdAlapColor = new TColorGrid(this);
   grdAlapColor->setObjectName(QStringLiteral("grdAlapColor"));
   connect(grdAlapColor, &TColorGrid::CellClicked, this, [this] { SetBackgroundColor(grdAlapColor->GridColor()); });
-  Label3 = makeLabel(tabTerkep, "Label3");
-  Label1 = makeLabel(tabTerkep, "Label1");
-  Label2 = makeLabel(tabTerkep, "Label2");
+  Label3 = MakeLabel(tabTerkep, "Label3");
+  Label1 = MakeLabel(tabTerkep, "Label1");
+  Label2 = MakeLabel(tabTerkep, "Label2");
   roads->addWidget(Label3, 1, 0);
   roads->addWidget(Label1, 1, 1);
   roads->addWidget(Label2, 1, 2);
@@ -194,7 +206,7 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
   });
   for (size_t row = 0; row < RoadRowOrder.size(); ++row) {
     const size_t i = RoadRowOrder[row];
-    RoadChecks[i] = makeCheck(tabTerkep, RoadCheckName[i]);
+    RoadChecks[i] = MakeCheck(tabTerkep, RoadCheckName[i]);
     RoadPens[i] = new TPenBox(tabTerkep);
     RoadPens[i]->setObjectName(QString::fromLatin1(RoadPenBoxName[i]));
     if (i == 5) RoadPens[i]->setToolTip(QString());  // pnlVU has no hint
@@ -216,8 +228,10 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
     });
   }
   roads->setRowStretch(static_cast<int>(RoadRowOrder.size()) + 2, 1);
+}
 
-  // The settlements page: one row per settlement class, city first, under the group title.
+// The settlements page: one row per settlement class, city first, under the group title.
+void TBeallitasForm::CreateSettlementPage() {
   tabHelyseg = new QWidget;
   tabHelyseg->setObjectName(QStringLiteral("tabHelyseg"));
   auto* settlementsPage = new QVBoxLayout(tabHelyseg);
@@ -225,7 +239,7 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   settlementsPage->addWidget(GroupBox2);
   auto* settlements = new QGridLayout(GroupBox2);
-  lblLathato = makeLabel(GroupBox2, "lblLathato");
+  lblLathato = MakeLabel(GroupBox2, "lblLathato");
   settlements->addWidget(lblLathato, 0, 1);
   for (int row = 0; row < 5; ++row) {
     const size_t s = static_cast<size_t>(4 - row);
@@ -234,61 +248,58 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
     SampleBoxes[s] = new TSampleBox(static_cast<int>(s), GroupBox2);
     SampleBoxes[s]->setObjectName(QString::fromLatin1(SampleBoxName[s]));
     connect(SampleBoxes[s], &TClickBox::Clicked, this, [this, s] { pbxFClick(s); });
-    SettlementChecks[s] = makeCheck(GroupBox2, SettlementCheckName[s]);
+    SettlementChecks[s] = MakeCheck(GroupBox2, SettlementCheckName[s]);
     settlements->addWidget(SampleBoxes[s], row + 1, 0);
     settlements->addWidget(SettlementChecks[s], row + 1, 1);
   }
-  chkAttetszo = makeCheck(tabHelyseg, "chkAttetszo");
+  chkAttetszo = MakeCheck(tabHelyseg, "chkAttetszo");
   settlementsPage->addWidget(chkAttetszo);
   // Carries OfficialLanguageNames through the dialog unchanged; the user never sees it.
-  chkHivatalos = makeCheck(tabHelyseg, "chkHivatalos");
+  chkHivatalos = MakeCheck(tabHelyseg, "chkHivatalos");
   chkHivatalos->hide();
   settlementsPage->addStretch(1);
+}
 
-  // The averages page: one row per road class, motorway first, the fuel price below.
+// The averages page: one row per road class, motorway first, the fuel price below.
+void TBeallitasForm::CreateAveragesPage() {
   tabAtlagok = new QWidget;
   tabAtlagok->setObjectName(QStringLiteral("tabAtlagok"));
   auto* averages = new QGridLayout(tabAtlagok);
-  auto makeEdit = [this](const std::string& name) {
-    auto* edit = new QLineEdit(tabAtlagok);
-    edit->setObjectName(QString::fromStdString(name));
-    edit->setMaxLength(12);
-    edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textChanged, this, &TBeallitasForm::Changed);
-    return edit;
-  };
-  Label13 = makeLabel(tabAtlagok, "Label13");
-  Label14 = makeLabel(tabAtlagok, "Label14");
+  Label13 = MakeLabel(tabAtlagok, "Label13");
+  Label14 = MakeLabel(tabAtlagok, "Label14");
   averages->addWidget(Label13, 0, 1);
   averages->addWidget(Label14, 0, 2, 1, 2);
   for (size_t row = 0; row < RoadRowOrder.size(); ++row) {
     const size_t i = RoadRowOrder[row];
     const std::string prefix = std::string("edt") + RoadPrefix[i];
-    AverageRowLabels[i] = makeLabel(tabAtlagok, AverageRowName[i]);
-    SpeedEdits[i] = makeEdit(prefix + "Sebes");
-    ConsumptionEdits[i] = makeEdit(prefix + "Fogy");
-    ExtraCostEdits[i] = makeEdit(prefix + "Plussz");
+    AverageRowLabels[i] = MakeLabel(tabAtlagok, AverageRowName[i]);
+    SpeedEdits[i] = MakeAverageEdit(prefix + "Sebes");
+    ConsumptionEdits[i] = MakeAverageEdit(prefix + "Fogy");
+    ExtraCostEdits[i] = MakeAverageEdit(prefix + "Plussz");
     const int r = static_cast<int>(row) + 1;
     averages->addWidget(AverageRowLabels[i], r, 0);
     averages->addWidget(SpeedEdits[i], r, 1);
     averages->addWidget(ConsumptionEdits[i], r, 2);
     averages->addWidget(ExtraCostEdits[i], r, 3);
   }
-  Label4 = makeLabel(tabAtlagok, "Label4");
-  edtUzemAnyagAr = makeEdit("edtUzemAnyagAr");
+  Label4 = MakeLabel(tabAtlagok, "Label4");
+  edtUzemAnyagAr = MakeAverageEdit("edtUzemAnyagAr");
   averages->addWidget(Label4, 7, 0, 1, 3);
   averages->addWidget(edtUzemAnyagAr, 7, 3);
   averages->setRowStretch(8, 1);
+}
 
-  // The route page.
+// The route page: the route pen and the flag colours, then the route names and automatic
+// visibility boxes.
+void TBeallitasForm::CreateRoutePage() {
   tabUtvonal = new QWidget;
   tabUtvonal->setObjectName(QStringLiteral("tabUtvonal"));
   auto* route = new QVBoxLayout(tabUtvonal);
   auto* routeBoxes = new QGridLayout;
   route->addLayout(routeBoxes);
-  Label5 = makeLabel(tabUtvonal, "Label5");
-  Label6 = makeLabel(tabUtvonal, "Label6");
-  Label7 = makeLabel(tabUtvonal, "Label7");
+  Label5 = MakeLabel(tabUtvonal, "Label5");
+  Label6 = MakeLabel(tabUtvonal, "Label6");
+  Label7 = MakeLabel(tabUtvonal, "Label7");
   pbxUtvonal = new TPenBox(tabUtvonal);
   pbxKezd = new TPenBox(tabUtvonal);
   pbxVeg = new TPenBox(tabUtvonal);
@@ -330,14 +341,17 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
     pbxUtvonal->update();
     Changed();
   });
-  chkUtHely = makeCheck(tabUtvonal, "chkUtHely");
-  chkAutomatikusan = makeCheck(tabUtvonal, "chkAutomatikusan");
+  chkUtHely = MakeCheck(tabUtvonal, "chkUtHely");
+  chkAutomatikusan = MakeCheck(tabUtvonal, "chkAutomatikusan");
   chkAutomatikusan->setText(QString::fromUtf8(AutoVisibilityCaption));
   route->addWidget(chkUtHely);
   route->addWidget(chkAutomatikusan);
   route->addStretch(1);
   connect(chkAutomatikusan, &QCheckBox::clicked, this, &TBeallitasForm::chkAutomatikusanClick);
+}
 
+// Full mode shows every page, averages-only mode the averages page alone.
+void TBeallitasForm::AddPages(BeallitasMode mode) {
   if (mode == BeallitasMode::Full) {
     for (QWidget* page : {tabRegio, tabTerkep, tabHelyseg, tabAtlagok, tabUtvonal}) pgcLapok->addTab(page, QString());
   } else {
@@ -350,9 +364,11 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
       page->hide();
     }
   }
+}
 
+void TBeallitasForm::CreateButtons(QVBoxLayout& layout, BeallitasMode mode) {
   auto* buttons = new QHBoxLayout;
-  layout->addLayout(buttons);
+  layout.addLayout(buttons);
   auto makeButton = [this, buttons](const char* name) {
     auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(name));
@@ -371,9 +387,11 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnSave, &QPushButton::clicked, this, &TBeallitasForm::btnSaveClick);
   connect(btnLoad, &QPushButton::clicked, this, &TBeallitasForm::btnLoadClick);
+}
 
-  // Tab runs down the pages as they are laid out: the regions under their countries, each
-  // followed by its language button; the route line's width beside the route line.
+// Tab runs down the pages as they are laid out: the regions under their countries, each
+// followed by its language button; the route line's width beside the route line.
+void TBeallitasForm::SetTabOrder() {
   auto tabChain = [](std::initializer_list<QWidget*> chain) {
     for (auto it = chain.begin(); std::next(it) != chain.end(); ++it) QWidget::setTabOrder(*it, *std::next(it));
   };
@@ -389,7 +407,6 @@ TBeallitasForm::TBeallitasForm(BeallitasMode mode, MessageBoxService& messages, 
   tabChain({chkRomania, erdely, btnErdely, muntenia, btnMuntenia, moldova, btnMoldova, chkMagyar, magyarDT, btnMagyarDT,
             magyarKT, btnMagyarKT, szlovak, btnSzlovak});
   tabChain({pbxUtvonal, speUtvonal, pbxKezd, pbxVeg, chkUtHely, chkAutomatikusan});
-  ApplyLanguage(uiLanguage);
 }
 
 void TBeallitasForm::ApplyLanguage(int language) {
@@ -424,8 +441,7 @@ void TBeallitasForm::ApplyLanguage(int language) {
   }
   GroupBox2->setTitle(text(t->SettlementGroup));
   lblLathato->setText(text(t->LabelVisibleColumn));
-  for (size_t s = 0; s < SampleBoxes.size(); ++s)
-    SampleBoxes[s]->SetName(QStringToCp1250(text(t->SampleClassNames[s])));
+  for (size_t s = 0; s < SampleBoxes.size(); ++s) SampleBoxes[s]->SetName(Utf8ToCp1250(t->SampleClassNames[s]));
   Label13->setText(text(t->SpeedColumn));
   Label14->setText(text(t->CostColumns));
   Label4->setText(text(t->FuelPrice));
@@ -570,12 +586,16 @@ void TBeallitasForm::SettingsToControls() {
   chkUtHely->setChecked(Settings.RouteSettlementNames);
   chkAutomatikusan->setChecked(Settings.AutoVisibility);
   chkAutomatikusanClick();
+  // The number texts are ASCII but for the decimal separator, a code page 1250 byte.
+  auto number = [this](const Real48& value, int width) {
+    return Cp1250ToQString(FormatFixed(value.ToLongDouble(), width, 2, decimalSeparator_));
+  };
   for (size_t i = 0; i < SpeedEdits.size(); ++i) {
-    SpeedEdits[i]->setText(Cp1250(FormatFixed(Settings.Speed[i].ToLongDouble(), 3, 2, decimalSeparator_)));
-    ConsumptionEdits[i]->setText(Cp1250(FormatFixed(Settings.Consumption[i].ToLongDouble(), 3, 2, decimalSeparator_)));
-    ExtraCostEdits[i]->setText(Cp1250(FormatFixed(Settings.ExtraCost[i].ToLongDouble(), 6, 2, decimalSeparator_)));
+    SpeedEdits[i]->setText(number(Settings.Speed[i], 3));
+    ConsumptionEdits[i]->setText(number(Settings.Consumption[i], 3));
+    ExtraCostEdits[i]->setText(number(Settings.ExtraCost[i], 6));
   }
-  edtUzemAnyagAr->setText(Cp1250(FormatFixed(Settings.FuelPrice.ToLongDouble(), 6, 2, decimalSeparator_)));
+  edtUzemAnyagAr->setText(number(Settings.FuelPrice, 6));
   Updating = false;
   Changed();
 }
@@ -653,7 +673,7 @@ void TBeallitasForm::btnOKClick() {
 std::optional<ChosenSettingsFile> TBeallitasForm::ChosenFileInProgramDir(const std::string& path, bool save) {
   namespace fs = std::filesystem;
   // Compared as the file system holds the paths: the program's folder may have any letters
-  // ("Let\xC3\xB6lt\xC3\xA9sek").
+  // ("Letöltések").
   const fs::path chosen(path);
   std::error_code error;
   const fs::path dir = fs::weakly_canonical(fs::path(ProgramDir), error);
@@ -696,8 +716,7 @@ void TBeallitasForm::btnSaveClick() {
   // The question names the file that will be written: the one the name finds, letter case
   // aside, in the program's directory.
   if (texts_ && file->Existing &&
-      !messages_.Confirm(QStringToCp1250(QString::fromUtf8(texts_->FileExists)) + "\r\n" +
-                         Utf8ToCp1250(file->Existing->string())))
+      !messages_.Confirm(Utf8ToCp1250(texts_->FileExists) + "\r\n" + Utf8ToCp1250(file->Existing->string())))
     return;
   if (!ControlsToSettings()) {
     ShowBadAverage();
@@ -743,8 +762,7 @@ void TBeallitasForm::Changed() {
     std::array<std::string, 5> names{};
     if (texts_)
       // The tables are UTF-8; the canvas draws code page 1250 text.
-      for (size_t c = 0; c < names.size(); ++c)
-        names[c] = QStringToCp1250(QString::fromUtf8(texts_->SampleClassNames[c]));
+      for (size_t c = 0; c < names.size(); ++c) names[c] = Utf8ToCp1250(texts_->SampleClassNames[c]);
     imaTeszt->Redraw(shown, names);
   }
   if (PreviewChanged) PreviewChanged(shown);

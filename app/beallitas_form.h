@@ -35,6 +35,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class DialogRunner;
 class MapEngine;
 class MessageBoxService;
@@ -169,6 +170,20 @@ class TBeallitasForm : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The pages and the buttons, built in this order: the order of creation is Tab's order where
+  // SetTabOrder does not set one. The texts come from ApplyLanguage.
+  void CreateRegionPage();
+  void CreateRoadPage();
+  void CreateSettlementPage();
+  void CreateAveragesPage();
+  void CreateRoutePage();
+  void AddPages(BeallitasMode mode);
+  void CreateButtons(QVBoxLayout& layout, BeallitasMode mode);
+  void SetTabOrder();
+  // A check box whose toggling redraws the preview.
+  QCheckBox* MakeCheck(QWidget* page, const char* name);
+  // A number edit of the averages page: 12 characters, typed keys filtered by eventFilter.
+  QLineEdit* MakeAverageEdit(const std::string& name);
   // The caption prefix of the language followed by the working copy's file name.
   void ShowCaption();
   void btnOKClick();

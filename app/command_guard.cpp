@@ -3,19 +3,16 @@
 // state the command left.
 #include <exception>
 
+#include "app/language_table.h"
 #include "app/main_form.h"
+#include "engine/datafiles/cp1250_unicode.h"
 
 namespace {
 
-// In the interface language (code page 1250); 4 and unknown values read as Hungarian.
-const char* CommandFailedText(int uiLanguage) {
-  switch (uiLanguage) {
-    case 0: return "Comanda nu a putut fi executata!";
-    case 2: return "Der Befehl konnte nicht ausgef\xFChrt werden!";
-    case 3: return "Pr\xEDkaz sa nepodarilo vykona\x9D!";
-    default: return "A parancsot nem siker\xFClt v\xE9grehajtani!";
-  }
-}
+// By interface language; 4 and unknown values read as Hungarian.
+constexpr LanguageTable CommandFailedTexts = {
+    "Comanda nu a putut fi executata!", "A parancsot nem sikerült végrehajtani!",
+    "Der Befehl konnte nicht ausgeführt werden!", "Príkaz sa nepodarilo vykonať!"};
 
 }  // namespace
 
@@ -25,6 +22,7 @@ void TMainForm::RunCommand(const std::function<void()>& command) {
   } catch (...) {
     // The busy or hourglass cursor of the interrupted work must not stay.
     SetCursor(CursorShape::Default);
-    services_.Messages->ShowMessage(MessageKind::Error, CommandFailedText(MapControl ? MapControl->UiLanguage : 1));
+    services_.Messages->ShowMessage(MessageKind::Error,
+                                    Utf8ToCp1250(TextFor(CommandFailedTexts, MapControl ? MapControl->UiLanguage : 1)));
   }
 }

@@ -15,12 +15,12 @@
 #include "engine/datafiles/data_error.h"
 #include "engine/datafiles/find_file.h"
 #include "engine/lang_texts.h"
+#include "engine/no_memory_error.h"
 
 namespace {
 
-// The two start-up failures; the same words in every language.
+// The start-up failure besides TxtNoMemory; the same words in every language.
 constexpr const char* MsgDataFileMissing = "Data file mising ! Can not run ZOMA";
-constexpr const char* MsgLoadFailed = "Not enought memory to run ZOMA!";
 
 // The message boxes name no file; whoever installs the data learns from standard error which
 // file failed and why, one line for each failed start.
@@ -105,7 +105,7 @@ void TMainForm::RunIntroductionPages() {
 void TMainForm::scrollBoxEnter() {
   // Only after the sequence, and only until the window closes.
   if (FirstActivation || closed_) return;
-  const char* message = !DataFilesPresent ? MsgDataFileMissing : !DataLoaded ? MsgLoadFailed : nullptr;
+  const char* message = !DataFilesPresent ? MsgDataFileMissing : !DataLoaded ? TxtNoMemory : nullptr;
   if (!message) return;
   startupFailed_ = true;
   services_.Messages->ShowMessage(MessageKind::Information, message);

@@ -8,18 +8,13 @@
 #include "app/dialog_sizing.h"
 #include "engine/ce_text.h"
 #include "engine/common.h"
+#include "engine/datafiles/cp1250_unicode.h"
 #include "platform/win/cp1250_qstring.h"
 
 namespace {
 
-// The master alphabet of the four languages (code page 1250), the form's own copy.
-constexpr std::string_view FormAlphabet =
-    " ->0123456789A\xC1\xC3\xC2\xC4"
-    "BC\xC8"
-    "D\xCF"
-    "E\xC9"
-    "FGHI\xCD\xCEJKLMN\xD2O\xD3\xD6\xD5\xD4PQR\xD8\xC0"
-    "S\xAA\x8A\xDFT\xDE\x8DU\xDA\xDC\xDBVWXY\xDDZ\x8E'.";
+// The master alphabet of the four languages, the form's own copy.
+constexpr std::string_view FormAlphabet = " ->0123456789AÁĂÂÄBCČDĎEÉFGHIÍÎJKLMNŇOÓÖŐÔPQRŘŔSŞŠßTŢŤUÚÜŰVWXYÝZŽ'.";
 
 struct FormTexts {
   const char* Instruction;  // lblUz
@@ -29,9 +24,9 @@ struct FormTexts {
 // By UiLanguage 0..3.
 constexpr FormTexts Texts[4] = {
     {"Selectati un set de caracter central european", "Caractere speciale:"},
-    {"V\xE1lasszon egy k\xF6z\xE9peur\xF3pai bet\xFCtipust", "Speci\xE1lis bet\xFCk:"},
-    {"W\xE4hlen Sie einen zentral-europ\xE4ischen Charaktermappe", "Spezielle Charaktere:"},
-    {"Vyberte p\xEDsmen\xE1 typu CE", "Speci\xE1lne p\xEDsmen\xE1"},
+    {"Válasszon egy középeurópai betütipust", "Speciális betük:"},
+    {"Wählen Sie einen zentral-europäischen Charaktermappe", "Spezielle Charaktere:"},
+    {"Vyberte písmená typu CE", "Speciálne písmená"},
 };
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
@@ -50,7 +45,8 @@ void SetFace(QLabel* label, const std::string& face) {
 
 std::string SpecialLetters() {
   std::string letters;
-  for (char c : FormAlphabet) {
+  // The letters are lower-cased as the engine does it, in code page 1250.
+  for (char c : Utf8ToCp1250(FormAlphabet)) {
     if (c == ' ' || c == '\'' || c == '-' || c == '.' || c == '>' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))
       continue;
     letters += LowCaseCE(c);
@@ -71,11 +67,9 @@ TFontForm::TFontForm(QWidget* parent, int uiLanguage, FontChooser chooseFont)
   QFont letters(QStringLiteral("MS Sans Serif"));
   letters.setBold(true);
   lblKar->setFont(letters);
-  lblM = MakeLabel(this, "lblM", Cp1250ToQString("Sz\xE9pkenyer\xFBszentm\xE1rton"));
-  lblR = MakeLabel(this, "lblR", Cp1250ToQString("Bucure\xBAti"));
-  lblS = MakeLabel(this, "lblS",
-                   Cp1250ToQString("Ko\x9A"
-                                   "ice"));
+  lblM = MakeLabel(this, "lblM", QString::fromUtf8("Szépkenyerűszentmárton"));
+  lblR = MakeLabel(this, "lblR", QString::fromUtf8("Bucureşti"));
+  lblS = MakeLabel(this, "lblS", QString::fromUtf8("Košice"));
 
   btnFont = new QPushButton(QStringLiteral("Font"), this);
   btnFont->setObjectName("btnFont");
@@ -108,8 +102,8 @@ TFontForm::TFontForm(QWidget* parent, int uiLanguage, FontChooser chooseFont)
   lower->addLayout(buttons);
 
   if (uiLanguage >= 0 && uiLanguage < 4) {
-    lblUz->setText(Cp1250ToQString(Texts[uiLanguage].Instruction));
-    lblDuma->setText(Cp1250ToQString(Texts[uiLanguage].Letters));
+    lblUz->setText(QString::fromUtf8(Texts[uiLanguage].Instruction));
+    lblDuma->setText(QString::fromUtf8(Texts[uiLanguage].Letters));
   }
 }
 

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "app/app_title.h"
-#include "platform/win/cp1250_qstring.h"
 
 // The resource lives in this static library: nothing refers to it, so the linker would leave it
 // out unless it is registered from code that is linked in. (Outside any namespace: the macro
@@ -22,7 +21,7 @@ static void RegisterHelpPages() {
 namespace {
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(Cp1250ToQString(caption), parent);
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setAutoDefault(false);
   return button;
@@ -35,12 +34,12 @@ QUrl THelpViewer::ContentsPage() { return QUrl(QStringLiteral("qrc:/help/content
 THelpViewer::THelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
   RegisterHelpPages();
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowTitle(Cp1250ToQString(std::string(ApplicationTitle) + " - S\xFAg\xF3"));
+  setWindowTitle(QString::fromUtf8(ApplicationTitle) + QString::fromUtf8(" - Súgó"));
   auto* layout = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout;
   btnTartalom = Button(this, "btnTartalom", "&Tartalom");
   btnVissza = Button(this, "btnVissza", "&Vissza");
-  btnBezar = Button(this, "btnBezar", "&Bez\xE1r");
+  btnBezar = Button(this, "btnBezar", "&Bezár");
   buttons->addWidget(btnTartalom);
   buttons->addWidget(btnVissza);
   buttons->addStretch(1);

@@ -17,6 +17,7 @@
 #include "app/dialog_sizing.h"
 #include "engine/ce_text.h"
 #include "engine/common.h"
+#include "engine/datafiles/cp1250_unicode.h"
 #include "engine/map_engine.h"
 #include "platform/win/cp1250_qstring.h"
 
@@ -106,8 +107,6 @@ const HelysegTexts Texts[4] = {
      "Zoznam obsahuje len prvych ",
      "."},
 };
-
-std::string Cp1250(const char* utf8) { return QStringToCp1250(QString::fromUtf8(utf8)); }
 
 std::string FirstChars(std::string_view text, size_t n) { return std::string(text.substr(0, n)); }
 
@@ -246,17 +245,17 @@ void THelysegForm::ApplyLanguage() {
   layout_->addStrut(TitleBarWidth(windowTitle()));
   btnOk->setText(QString::fromUtf8(t.Ok));
   btnCancel->setText(QString::fromUtf8(t.Cancel));
-  promptText_ = Cp1250(t.Prompt);
+  promptText_ = Utf8ToCp1250(t.Prompt);
   radMod->setTitle(QString::fromUtf8(t.ModCaption));
   radOrszag->setTitle(QString::fromUtf8(t.OrszagCaption));
   radNyelv->setTitle(QString::fromUtf8(t.NyelvCaption));
   for (size_t i = 0; i < 3; ++i) radModItems[i]->setText(QString::fromUtf8(t.ModItems[i]));
   btnSzotag->setText(QString::fromUtf8(t.SzotagButton));
   btnSzotag->setToolTip(QString::fromUtf8(t.SzotagHint));
-  msgNoPlace_ = Cp1250(t.NoPlace);
+  msgNoPlace_ = Utf8ToCp1250(t.NoPlace);
   const std::string n = std::to_string(PlaceSearch::HitLimit);
-  msgTooManyHits_ =
-      Cp1250(t.TooManyBefore) + n + Cp1250(t.TooManyAfter) + "\r\n" + Cp1250(t.ListBefore) + n + Cp1250(t.ListAfter);
+  msgTooManyHits_ = Utf8ToCp1250(t.TooManyBefore) + n + Utf8ToCp1250(t.TooManyAfter) + "\r\n" +
+                    Utf8ToCp1250(t.ListBefore) + n + Utf8ToCp1250(t.ListAfter);
 }
 
 void THelysegForm::showEvent(QShowEvent* event) {

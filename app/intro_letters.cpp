@@ -1,84 +1,89 @@
 #include "app/intro_letters.h"
 
-// The letters of the introduction pages, one line per entry, code page 1250 bytes (a national
-// letter is written as its byte). Lines stay within about 72 characters so that they fit the
-// page right of its margin in the Central European font at 10 points.
+#include <string>
+#include <vector>
+
+#include "engine/datafiles/cp1250_unicode.h"
+
+// The letters of the introduction pages, one line per entry, in UTF-8. Lines stay within about
+// 72 characters so that they fit the page right of its margin in the Central European font at
+// 10 points.
 
 namespace {
 
 // clang-format off
 // Romanian.
 constexpr std::string_view RomanianLetter[] = {
-    "Drag\xE3 utilizator,",
+    "Dragă utilizator,",
     "",
-    "     V\xE3 mul\xFEumim c\xE3 a\xFEi ales ZOMA, harta rutier\xE3 \xBAi planificatorul de",
-    "itinerarii pentru Rom\xE2nia, Ungaria \xBAi Slovacia. Scrisoarea aceasta v\xE3",
-    "spune \xEEn c\xE2teva r\xE2nduri ce \xBAtie programul \xBAi cum s\xE3 \xEEncepe\xFEi.",
+    "     Vă mulţumim că aţi ales ZOMA, harta rutieră şi planificatorul de",
+    "itinerarii pentru România, Ungaria şi Slovacia. Scrisoarea aceasta vă",
+    "spune în câteva rânduri ce ştie programul şi cum să începeţi.",
     "",
-    "     Harta se vede la nou\xE3 sc\xE3ri, de la 1:10.000.000 p\xE2n\xE3 la 1:25.000.",
-    "Drumurile sunt desenate dup\xE3 clasa lor, localit\xE3\xFEile dup\xE3 m\xE3rimea lor.",
-    "Cu \"M\xE3reste\" \xBAi \"Micsoreaz\xE3\" din meniul \"Harta\" (sau cu tastele + \xBAi -)",
-    "schimba\xFEi scara; dac\xE3 trage\xFEi cu mouse-ul un dreptunghi pe hart\xE3,",
-    "ZOMA m\xE3re\xBAte exact partea \xEEncadrat\xE3. Un clic pe numele din bara de",
-    "stare alege un nou centru, un clic pe scara grafic\xE3 m\xE3soar\xE3 distan\xFE" "e.",
+    "     Harta se vede la nouă scări, de la 1:10.000.000 până la 1:25.000.",
+    "Drumurile sunt desenate după clasa lor, localităţile după mărimea lor.",
+    "Cu \"Măreste\" şi \"Micsorează\" din meniul \"Harta\" (sau cu tastele + şi -)",
+    "schimbaţi scara; dacă trageţi cu mouse-ul un dreptunghi pe hartă,",
+    "ZOMA măreşte exact partea încadrată. Un clic pe numele din bara de",
+    "stare alege un nou centru, un clic pe scara grafică măsoară distanţe.",
     "",
-    "     Pentru un itinerar alege\xFEi din meniul \"Itinerar\" comanda \"Punct",
-    "initial\" \xBAi face\xFEi clic l\xE2ng\xE3 localitatea de plecare; apoi, dac\xE3",
-    "vre\xFEi, \"Punct intermediar\" (cel mult zece) \xBAi la sf\xE2r\xBAit \"Punct",
-    "final\". Pute\xFEi \xBAi scrie numele localit\xE3\xFEilor: comanda \"Nou\" deschide",
-    "lista punctelor de trecere. Apoi cere\xFEi drumul \"Cel mai scurt\", \"Cel",
+    "     Pentru un itinerar alegeţi din meniul \"Itinerar\" comanda \"Punct",
+    "initial\" şi faceţi clic lângă localitatea de plecare; apoi, dacă",
+    "vreţi, \"Punct intermediar\" (cel mult zece) şi la sfârşit \"Punct",
+    "final\". Puteţi şi scrie numele localităţilor: comanda \"Nou\" deschide",
+    "lista punctelor de trecere. Apoi cereţi drumul \"Cel mai scurt\", \"Cel",
     "mai rapid\" sau \"Cel mai ieftin\".",
     "",
-    "     ZOMA deseneaz\xE3 itinerarul pe hart\xE3, cu stegule\xFE" "e la capete, \xBAi \xEEl",
-    "listeaz\xE3 pe etape: localitate, kilometri, timp, consum \xBAi num\xE3rul",
-    "drumului, cu totalurile pe clase de drum. Harta \xBAi lista se pot",
-    "tip\xE3ri; harta \xEEncape pe o singur\xE3 pagin\xE3 a\xBA" "ezat\xE3 orizontal.",
+    "     ZOMA desenează itinerarul pe hartă, cu steguleţe la capete, şi îl",
+    "listează pe etape: localitate, kilometri, timp, consum şi numărul",
+    "drumului, cu totalurile pe clase de drum. Harta şi lista se pot",
+    "tipări; harta încape pe o singură pagină aşezată orizontal.",
     "",
-    "     \xCEn \"Set\xE3ri\" alege\xFEi culorile, liniile \xBAi literele h\xE3r\xFEii, viteza",
-    "medie, consumul \xBAi costurile pe fiecare clas\xE3 de drum, pre\xFEul",
-    "carburantului, regiunile afi\xBA" "ate \xBAi limba denumirilor. La ie\xBAire",
-    "ZOMA \xEE\xBAi aminte\xBAte scara, centrul \xBAi set\xE3rile.",
+    "     În \"Setări\" alegeţi culorile, liniile şi literele hărţii, viteza",
+    "medie, consumul şi costurile pe fiecare clasă de drum, preţul",
+    "carburantului, regiunile afişate şi limba denumirilor. La ieşire",
+    "ZOMA îşi aminteşte scara, centrul şi setările.",
     "",
-    "     V\xE3 dorim drum bun \xBAi c\xE3l\xE3torii pl\xE3" "cute!",
+    "     Vă dorim drum bun şi călătorii plăcute!",
     "",
     "                                                   Echipa ZOMA",
 };
 
 // Hungarian.
 constexpr std::string_view HungarianLetter[] = {
-    "Kedves Felhaszn\xE1l\xF3!",
+    "Kedves Felhasználó!",
     "",
-    "     K\xF6sz\xF6nj\xFCk, hogy a ZOMA-t v\xE1lasztotta: Rom\xE1nia, Magyarorsz\xE1g \xE9s",
-    "Szlov\xE1kia \xFAtt\xE9rk\xE9p\xE9t \xE9s \xFAtvonaltervez\xF5j\xE9t. Ez a lev\xE9l n\xE9h\xE1ny sorban",
-    "elmondja, mit tud a program, \xE9s hogyan kezdjen hozz\xE1.",
+    "     Köszönjük, hogy a ZOMA-t választotta: Románia, Magyarország és",
+    "Szlovákia úttérképét és útvonaltervezőjét. Ez a levél néhány sorban",
+    "elmondja, mit tud a program, és hogyan kezdjen hozzá.",
     "",
-    "     A t\xE9rk\xE9p kilenc l\xE9pt\xE9kben l\xE1that\xF3, 1:10 000 000-t\xF3l 1:25 000-ig.",
-    "Az utakat oszt\xE1lyuk, a telep\xFCl\xE9seket nagys\xE1guk szerint rajzolja.",
-    "A \"T\xE9rk\xE9p\" men\xFC \"Nagy\xEDt\" \xE9s \"Kicsiny\xEDt\" parancs\xE1val (vagy a + \xE9s a -",
-    "billenty\xFBvel) l\xE9pt\xE9ket v\xE1lt; ha az eg\xE9rrel t\xE9glalapot h\xFAz a t\xE9rk\xE9pre,",
-    "a ZOMA \xE9ppen a bekeretezett r\xE9szt nagy\xEDtja ki. Az \xE1llapotsor",
-    "helys\xE9gnev\xE9re kattintva \xFAj k\xF6z\xE9ppontot v\xE1laszt, a l\xE9pt\xE9kvonalz\xF3ra",
-    "kattintva t\xE1vols\xE1got m\xE9r.",
+    "     A térkép kilenc léptékben látható, 1:10 000 000-tól 1:25 000-ig.",
+    "Az utakat osztályuk, a településeket nagyságuk szerint rajzolja.",
+    "A \"Térkép\" menü \"Nagyít\" és \"Kicsinyít\" parancsával (vagy a + és a -",
+    "billentyűvel) léptéket vált; ha az egérrel téglalapot húz a térképre,",
+    "a ZOMA éppen a bekeretezett részt nagyítja ki. Az állapotsor",
+    "helységnevére kattintva új középpontot választ, a léptékvonalzóra",
+    "kattintva távolságot mér.",
     "",
-    "     \xDAtvonalhoz v\xE1lassza az \"\xDAtvonal\" men\xFC \"Kezd\xF4pont\" parancs\xE1t, \xE9s",
-    "kattintson az indul\xE1s helye k\xF6zel\xE9" "ben; ut\xE1na, ha kell, \"K\xF6zbees\xF4\"",
-    "pontokat (legfeljebb t\xEDzet), v\xE9g\xFCl a \"V\xE9gpont\" parancsot. A helys\xE9gek",
-    "nev\xE9t be is \xEDrhatja: az \"\xDAj \xFAtvonal\" parancs megnyitja az \xFAtpontok",
-    "list\xE1j\xE1t. Ezut\xE1n k\xE9rje a \"Legr\xF6videbb\", a \"Leggyorsabb\" vagy a",
-    "\"Legolcs\xF3" "bb\" utat.",
+    "     Útvonalhoz válassza az \"Útvonal\" menü \"Kezdôpont\" parancsát, és",
+    "kattintson az indulás helye közelében; utána, ha kell, \"Közbeesô\"",
+    "pontokat (legfeljebb tízet), végül a \"Végpont\" parancsot. A helységek",
+    "nevét be is írhatja: az \"Új útvonal\" parancs megnyitja az útpontok",
+    "listáját. Ezután kérje a \"Legrövidebb\", a \"Leggyorsabb\" vagy a",
+    "\"Legolcsóbb\" utat.",
     "",
-    "     A ZOMA a t\xE9rk\xE9pre rajzolja az \xFAtvonalat, k\xE9t v\xE9g\xE9n z\xE1szl\xF3val, \xE9s",
-    "szakaszonk\xE9nt felsorolja: helys\xE9g, kilom\xE9ter, id\xF5, fogyaszt\xE1s \xE9s",
-    "\xFAtsz\xE1m, \xFAtoszt\xE1lyonk\xE9nti \xF6sszes\xEDt\xE9ssel. A t\xE9rk\xE9p \xE9s a lista",
-    "kinyomtathat\xF3; a t\xE9rk\xE9p egyetlen fekv\xF5 oldalra ker\xFCl.",
+    "     A ZOMA a térképre rajzolja az útvonalat, két végén zászlóval, és",
+    "szakaszonként felsorolja: helység, kilométer, idő, fogyasztás és",
+    "útszám, útosztályonkénti összesítéssel. A térkép és a lista",
+    "kinyomtatható; a térkép egyetlen fekvő oldalra kerül.",
     "",
-    "     A \"Be\xE1ll\xEDt\xE1sok\" k\xF6z\xF6tt megadhatja a t\xE9rk\xE9p sz\xEDneit, vonalait \xE9s",
-    "bet\xFBit, az \xE1tlagsebess\xE9get, a fogyaszt\xE1st \xE9s a k\xF6lts\xE9geket",
-    "\xFAtoszt\xE1lyonk\xE9nt, az \xFCzemanyag \xE1r\xE1t, a mutatott t\xE1jakat \xE9s a nevek",
-    "nyelv\xE9t. Kil\xE9p\xE9skor a ZOMA megjegyzi a l\xE9pt\xE9ket, a k\xF6z\xE9ppontot \xE9s a",
-    "be\xE1ll\xEDt\xE1sokat.",
+    "     A \"Beállítások\" között megadhatja a térkép színeit, vonalait és",
+    "betűit, az átlagsebességet, a fogyasztást és a költségeket",
+    "útosztályonként, az üzemanyag árát, a mutatott tájakat és a nevek",
+    "nyelvét. Kilépéskor a ZOMA megjegyzi a léptéket, a középpontot és a",
+    "beállításokat.",
     "",
-    "     J\xF3 utat \xE9s kellemes utaz\xE1st k\xEDv\xE1nunk!",
+    "     Jó utat és kellemes utazást kívánunk!",
     "",
     "                                                   A ZOMA csapata",
 };
@@ -87,88 +92,100 @@ constexpr std::string_view HungarianLetter[] = {
 constexpr std::string_view GermanLetter[] = {
     "Liebe Benutzerin, lieber Benutzer,",
     "",
-    "     vielen Dank, dass Sie sich f\xFCr ZOMA entschieden haben, die",
-    "Stra\xDF" "enkarte und den Routenplaner f\xFCr Rum\xE4nien, Ungarn und die",
-    "Slowakei. Dieser Brief erz\xE4hlt Ihnen in wenigen Zeilen, was das",
+    "     vielen Dank, dass Sie sich für ZOMA entschieden haben, die",
+    "Straßenkarte und den Routenplaner für Rumänien, Ungarn und die",
+    "Slowakei. Dieser Brief erzählt Ihnen in wenigen Zeilen, was das",
     "Programm kann und wie Sie beginnen.",
     "",
-    "     Die Karte zeigt neun Ma\xDFst\xE4" "be, von 1:10.000.000 bis 1:25.000.",
-    "Stra\xDF" "en werden nach ihrer Klasse gezeichnet, Orte nach ihrer Gr\xF6\xDF" "e.",
-    "Mit \"Vergr\xF6\xDF" "ern\" und \"Verkleinern\" im Men\xFC \"Karte\" (oder mit den",
-    "Tasten + und -) wechseln Sie den Ma\xDFstab; ziehen Sie mit der Maus ein",
-    "Rechteck auf die Karte, so vergr\xF6\xDF" "ert ZOMA genau diesen Ausschnitt.",
-    "Ein Klick auf den Ortsnamen in der Statuszeile w\xE4hlt einen neuen",
-    "Mittelpunkt, ein Klick auf die Ma\xDFstabsleiste misst Entfernungen.",
+    "     Die Karte zeigt neun Maßstäbe, von 1:10.000.000 bis 1:25.000.",
+    "Straßen werden nach ihrer Klasse gezeichnet, Orte nach ihrer Größe.",
+    "Mit \"Vergrößern\" und \"Verkleinern\" im Menü \"Karte\" (oder mit den",
+    "Tasten + und -) wechseln Sie den Maßstab; ziehen Sie mit der Maus ein",
+    "Rechteck auf die Karte, so vergrößert ZOMA genau diesen Ausschnitt.",
+    "Ein Klick auf den Ortsnamen in der Statuszeile wählt einen neuen",
+    "Mittelpunkt, ein Klick auf die Maßstabsleiste misst Entfernungen.",
     "",
-    "     F\xFCr eine Route w\xE4hlen Sie im Men\xFC \"Route\" den Befehl \"Startort",
-    "w\xE4hlen\" und klicken in die N\xE4he des Abfahrtsortes; danach, wenn Sie",
-    "m\xF6" "chten, \"Routenpunkte w\xE4hlen\" (h\xF6" "chstens zehn) und zuletzt \"Zielort",
-    "w\xE4hlen\". Sie k\xF6nnen die Ortsnamen auch eintippen: \"Neue Route\" \xF6" "ffnet",
-    "die Liste der Routenpunkte. Dann verlangen Sie die \"K\xFCrzeste Route\",",
+    "     Für eine Route wählen Sie im Menü \"Route\" den Befehl \"Startort",
+    "wählen\" und klicken in die Nähe des Abfahrtsortes; danach, wenn Sie",
+    "möchten, \"Routenpunkte wählen\" (höchstens zehn) und zuletzt \"Zielort",
+    "wählen\". Sie können die Ortsnamen auch eintippen: \"Neue Route\" öffnet",
+    "die Liste der Routenpunkte. Dann verlangen Sie die \"Kürzeste Route\",",
     "die \"Schnellste Route\" oder die \"Billigste Route\".",
     "",
-    "     ZOMA zeichnet die Route mit F\xE4hnchen an beiden Enden in die Karte",
-    "und listet sie Abschnitt f\xFCr Abschnitt auf: Ort, Kilometer, Zeit,",
-    "Verbrauch und Stra\xDF" "ennummer, mit Summen je Stra\xDF" "enklasse. Karte und",
+    "     ZOMA zeichnet die Route mit Fähnchen an beiden Enden in die Karte",
+    "und listet sie Abschnitt für Abschnitt auf: Ort, Kilometer, Zeit,",
+    "Verbrauch und Straßennummer, mit Summen je Straßenklasse. Karte und",
     "Liste lassen sich drucken; die Karte passt auf eine Seite im",
     "Querformat.",
     "",
-    "     Unter \"Einstellungen\" w\xE4hlen Sie Farben, Linien und Schriften der",
+    "     Unter \"Einstellungen\" wählen Sie Farben, Linien und Schriften der",
     "Karte, Durchschnittsgeschwindigkeit, Verbrauch und Kosten je",
-    "Stra\xDF" "enklasse, den Kraftstoffpreis, die gezeigten Regionen und die",
-    "Sprache der Ortsnamen. Beim Beenden merkt sich ZOMA Ma\xDFstab,",
+    "Straßenklasse, den Kraftstoffpreis, die gezeigten Regionen und die",
+    "Sprache der Ortsnamen. Beim Beenden merkt sich ZOMA Maßstab,",
     "Mittelpunkt und Einstellungen.",
     "",
-    "     Wir w\xFCnschen Ihnen eine gute Fahrt!",
+    "     Wir wünschen Ihnen eine gute Fahrt!",
     "",
     "                                                   Ihr ZOMA-Team",
 };
 
 // Slovak.
 constexpr std::string_view SlovakLetter[] = {
-    "Mil\xFD pou\x9E\xEDvate\xBE,",
+    "Milý používateľ,",
     "",
-    "     \xEF" "akujeme, \x9E" "e ste si vybrali ZOMA, cestn\xFA mapu a pl\xE1nova\xE8 tr\xE1s pre",
-    "Rumunsko, Ma\xEF" "arsko a Slovensko. Tento list v\xE1m v nieko\xBEk\xFD" "ch riadkoch",
-    "povie, \xE8o program dok\xE1\x9E" "e a ako za\xE8" "a\x9D.",
+    "     ďakujeme, že ste si vybrali ZOMA, cestnú mapu a plánovač trás pre",
+    "Rumunsko, Maďarsko a Slovensko. Tento list vám v niekoľkých riadkoch",
+    "povie, čo program dokáže a ako začať.",
     "",
     "     Mapa sa zobrazuje v deviatich mierkach, od 1:10 000 000 po",
-    "1:25 000. Cesty s\xFA kreslen\xE9 pod\xBE" "a triedy, obce a mest\xE1 pod\xBE" "a ve\xBEkosti.",
-    "Pr\xEDkazmi \"Zv\xE4" "csenie\" a \"Zmensenie\" v ponuke \"Mapa\" (alebo kl\xE1vesmi +",
-    "a -) men\xEDte mierku; ke\xEF my\x9Aou natiahnete na mape obd\xE5\x9Enik, ZOMA",
-    "zv\xE4\xE8\x9A\xED pr\xE1ve ohrani\xE8" "en\xFA \xE8" "as\x9D. Kliknut\xEDm na n\xE1zov v stavovom riadku",
-    "vyberiete nov\xFD stred, kliknut\xEDm na mierku meriate vzdialenosti.",
+    "1:25 000. Cesty sú kreslené podľa triedy, obce a mestá podľa veľkosti.",
+    "Príkazmi \"Zväcsenie\" a \"Zmensenie\" v ponuke \"Mapa\" (alebo klávesmi +",
+    "a -) meníte mierku; keď myšou natiahnete na mape obdĺžnik, ZOMA",
+    "zväčší práve ohraničenú časť. Kliknutím na názov v stavovom riadku",
+    "vyberiete nový stred, kliknutím na mierku meriate vzdialenosti.",
     "",
-    "     Pre trasu vyberte v ponuke \"Trasa\" pr\xEDkaz \"Zaciatok\" a kliknite",
-    "bl\xEDzko miesta odchodu; potom, ak chcete, \"Medzist\xE1tie\" (najviac",
-    "desa\x9D) a nakoniec \"Konecny bod\". N\xE1zvy miest m\xF4\x9E" "ete aj nap\xEDsa\x9D:",
-    "pr\xEDkaz \"Nov\xE1 trasa\" otvor\xED zoznam bodov trasy. Potom si vy\x9Eiadajte",
-    "trasu \"Najkrats\xED\", \"Najr\xFD" "chlejs\xED\" alebo \"Najlacnejs\xED\".",
+    "     Pre trasu vyberte v ponuke \"Trasa\" príkaz \"Zaciatok\" a kliknite",
+    "blízko miesta odchodu; potom, ak chcete, \"Medzistátie\" (najviac",
+    "desať) a nakoniec \"Konecny bod\". Názvy miest môžete aj napísať:",
+    "príkaz \"Nová trasa\" otvorí zoznam bodov trasy. Potom si vyžiadajte",
+    "trasu \"Najkratsí\", \"Najrýchlejsí\" alebo \"Najlacnejsí\".",
     "",
-    "     ZOMA nakresl\xED trasu do mapy, s vlajo\xE8kami na oboch koncoch, a",
-    "vyp\xED\x9A" "e ju po \xFAsekoch: miesto, kilometre, \xE8" "as, spotreba a \xE8\xEDslo",
-    "cesty, so s\xFA\xE8tami pod\xBE" "a tried ciest. Mapu aj zoznam m\xF4\x9E" "ete",
-    "vytla\xE8i\x9D; mapa sa zmest\xED na jednu stranu na \x9A\xEDrku.",
+    "     ZOMA nakreslí trasu do mapy, s vlajočkami na oboch koncoch, a",
+    "vypíše ju po úsekoch: miesto, kilometre, čas, spotreba a číslo",
+    "cesty, so súčtami podľa tried ciest. Mapu aj zoznam môžete",
+    "vytlačiť; mapa sa zmestí na jednu stranu na šírku.",
     "",
-    "     V ponuke \"Nastavenia\" zvol\xEDte farby, \xE8iary a p\xEDsmo mapy,",
-    "priemern\xFA r\xFD" "chlos\x9D, spotrebu a n\xE1klady pre ka\x9E" "d\xFA triedu ciest, cenu",
-    "paliva, zobrazen\xE9 oblasti a jazyk n\xE1zvov. Pri ukon\xE8" "en\xED si ZOMA",
-    "zapam\xE4t\xE1 mierku, stred a nastavenia.",
+    "     V ponuke \"Nastavenia\" zvolíte farby, čiary a písmo mapy,",
+    "priemernú rýchlosť, spotrebu a náklady pre každú triedu ciest, cenu",
+    "paliva, zobrazené oblasti a jazyk názvov. Pri ukončení si ZOMA",
+    "zapamätá mierku, stred a nastavenia.",
     "",
-    "     Prajeme v\xE1m \x9A\x9D" "astn\xFA cestu!",
+    "     Prajeme vám šťastnú cestu!",
     "",
-    "                                                   V\xE1\x9A t\xEDm ZOMA",
+    "                                                   Váš tím ZOMA",
 };
 // clang-format on
+
+// A letter's lines in code page 1250, the page's text, converted once and kept for the run.
+class Cp1250Letter {
+ public:
+  explicit Cp1250Letter(std::span<const std::string_view> utf8) {
+    for (std::string_view line : utf8) lines_.push_back(Utf8ToCp1250(line));
+    // The views are taken once every line is in place: a vector that grows moves its strings.
+    for (const std::string& line : lines_) views_.emplace_back(line);
+  }
+  std::span<const std::string_view> Lines() const { return views_; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::vector<std::string_view> views_;
+};
 
 }  // namespace
 
 std::span<const std::string_view> IntroLetter(int textSet) {
-  switch (textSet) {
-    case 0: return RomanianLetter;
-    case 1: return HungarianLetter;
-    case 2: return GermanLetter;
-    case 3: return SlovakLetter;
-    default: return {};
-  }
+  static const Cp1250Letter letters[] = {Cp1250Letter(RomanianLetter), Cp1250Letter(HungarianLetter),
+                                         Cp1250Letter(GermanLetter), Cp1250Letter(SlovakLetter)};
+  if (textSet < 0 || textSet > 3) return {};
+  return letters[textSet].Lines();
 }

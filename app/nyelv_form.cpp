@@ -9,12 +9,11 @@
 #include <QVBoxLayout>
 
 #include "app/dialog_sizing.h"
-#include "platform/win/cp1250_qstring.h"
 
 namespace {
 
-// Each language named in itself, letter-spaced (code page 1250).
-constexpr const char* ItemCaptions[4] = {"R o m \xE2 n \xE3", "M a g y a r", "D e u t s c h", "S l o v e n s k y"};
+// Each language named in itself, letter-spaced.
+constexpr const char* ItemCaptions[4] = {"R o m â n ă", "M a g y a r", "D e u t s c h", "S l o v e n s k y"};
 
 }  // namespace
 
@@ -27,7 +26,7 @@ TNyelvForm::TNyelvForm(QWidget* parent) : QDialog(parent) {
   auto* items = new QVBoxLayout(radNyelv);
   group_ = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
-    auto* item = new QRadioButton(Cp1250ToQString(ItemCaptions[i]), radNyelv);
+    auto* item = new QRadioButton(QString::fromUtf8(ItemCaptions[i]), radNyelv);
     item->setObjectName(QStringLiteral("radNyelv%1").arg(i));
     items->addWidget(item);
     group_->addButton(item, i);

@@ -16,12 +16,10 @@
 #include "app/settings_file_dialogs.h"
 #include "engine/common.h"
 #include "engine/lang_texts.h"
+#include "engine/no_memory_error.h"
 #include "platform/win/cp1250_qstring.h"
 
 namespace {
-
-// The start-up's words for regions that did not load, the same in every language.
-constexpr const char* MsgLoadFailed = "Not enought memory to run ZOMA!";
 
 // As at the start-up, the box names no file: standard error tells which one failed and why.
 void ReportLoadFailure(const std::string& cause) {
@@ -60,7 +58,7 @@ void TMainForm::mnuBeallitasokClick() {
   } catch (const std::exception& error) {
     ReportLoadFailure(error.what());
     SetCursor(CursorShape::Default);
-    services_.Messages->ShowMessage(MessageKind::Information, MsgLoadFailed);
+    services_.Messages->ShowMessage(MessageKind::Information, TxtNoMemory);
   }
 }
 
@@ -115,7 +113,7 @@ void TMainForm::ApplyRegionChoice(const RegionChoice& before, RegionChoice chose
       for (int r = 1; r <= RegionCount; ++r)
         map.Region(r).Shown = before.Shown[static_cast<size_t>(r - 1)] && map.Region(r).Loaded;
     ReportLoadFailure(*failure);
-    services_.Messages->ShowMessage(MessageKind::Information, MsgLoadFailed);
+    services_.Messages->ShowMessage(MessageKind::Information, TxtNoMemory);
   }
 
   const RegionChoice after = RegionChoiceOf(map);

@@ -3,35 +3,23 @@
 #include <QFile>
 #include <QFileDialog>
 
-#include "platform/win/cp1250_qstring.h"
+#include "app/language_table.h"
 
 namespace {
 
-// The titles of the settings file dialogs in UI language 0..3 (Hungarian for any other).
-const char* FileDialogTitle(int uiLanguage, bool save) {
-  switch (uiLanguage) {
-    case 0: return save ? "Salvarea configuratiei" : "Refolosirea salv\xE3rilor";
-    case 2:
-      return save ? "Speicherung der Einstellungen"
-                  : "Zur\xFC"
-                    "ckstellung der Einstellungen";
-    case 3:
-      return save ? "Ulozenie konfigur\xE1"
-                    "cie"
-                  : "Znovupouzuitie nastaveni";
-    default:
-      return save ? "A konfigur\xE1"
-                    "ci\xF3 lement\xE9se"
-                  : "Beallit\xE1sok \xFAjrafelhaszn\xE1l\xE1sa";
-  }
-}
+// The titles of the settings file dialogs by UI language (Hungarian for any other).
+constexpr LanguageTable SaveTitles = {"Salvarea configuratiei", "A konfiguráció lementése",
+                                      "Speicherung der Einstellungen", "Ulozenie konfigurácie"};
+constexpr LanguageTable OpenTitles = {"Refolosirea salvărilor", "Beallitások újrafelhasználása",
+                                      "Zurückstellung der Einstellungen", "Znovupouzuitie nastaveni"};
 
 }  // namespace
 
 SettingsFileChooser SettingsFileDialogs(int uiLanguage) {
   return [uiLanguage](QWidget* parent, bool save, const std::string& dir,
                       const std::string& initialName) -> std::optional<std::string> {
-    QFileDialog dialog(parent, Cp1250ToQString(FileDialogTitle(uiLanguage, save)), QFile::decodeName(dir.c_str()),
+    QFileDialog dialog(parent, QString::fromUtf8(TextFor(save ? SaveTitles : OpenTitles, uiLanguage)),
+                       QFile::decodeName(dir.c_str()),
                        save ? QStringLiteral("Zoma init file (*.ini)") : QStringLiteral("Zoma Init File (*.ini)"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -42,4 +30,3 @@ SettingsFileChooser SettingsFileDialogs(int uiLanguage) {
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
   };
 }
-

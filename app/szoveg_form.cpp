@@ -11,7 +11,6 @@
 #include "app/intro_letters.h"
 #include "engine/common.h"
 #include "engine/lang_texts.h"
-#include "platform/win/cp1250_qstring.h"
 
 namespace {
 
@@ -30,20 +29,12 @@ struct PageTexts {
   const char* Caption;
 };
 
-// By text set (Hungarian for UiLanguage 1 and 4), code page 1250.
+// By text set (Hungarian for UiLanguage 1 and 4).
 constexpr PageTexts Captions[4] = {
     {"&Continuare", "&Precedent", "&Urmator", "Introducere"},
-    {"&Tov\xE1"
-     "bb",
-     "&El\xF4z\xF4", "&Kovetkez\xF4", "Bevezet\xF4"},
-    {"&Weiter", "&Vorherige",
-     "&N\xE4"
-     "chste",
-     "Ein leitung"},
-    {"&Dalej", "&Predosly",
-     "&Nasleduj\xFA"
-     "ci",
-     "\xDAvod"},
+    {"&Tovább", "&Elôzô", "&Kovetkezô", "Bevezetô"},
+    {"&Weiter", "&Vorherige", "&Nächste", "Ein leitung"},
+    {"&Dalej", "&Predosly", "&Nasledujúci", "Úvod"},
 };
 
 // The page picture as it was last drawn.
@@ -138,10 +129,10 @@ void TSzovegForm::showEvent(QShowEvent* event) {
   const std::optional<int> textSet = TextSetOfUiLanguage(uiLanguage_);
   if (textSet) {
     const PageTexts& captions = Captions[*textSet];
-    btnExit->setText(Cp1250ToQString(captions.Exit));
-    btnPrec->setText(Cp1250ToQString(captions.Previous));
-    btnNext->setText(Cp1250ToQString(captions.Next));
-    setWindowTitle(Cp1250ToQString(captions.Caption));
+    btnExit->setText(QString::fromUtf8(captions.Exit));
+    btnPrec->setText(QString::fromUtf8(captions.Previous));
+    btnNext->setText(QString::fromUtf8(captions.Next));
+    setWindowTitle(QString::fromUtf8(captions.Caption));
     text_ = IntroLetter(*textSet);
     IntroTotalLines = static_cast<int>(text_.size());
   } else {

@@ -16,6 +16,7 @@
 #include "app/dialog_sizing.h"
 #include "app/helyseg_form.h"
 #include "engine/common.h"
+#include "engine/datafiles/cp1250_unicode.h"
 #include "engine/map_engine.h"
 #include "platform/win/cp1250_qstring.h"
 
@@ -106,8 +107,6 @@ const UtiPontokTexts Texts[4] = {
      "Body medzi < 10 !",
      nullptr},
 };
-
-std::string Cp1250(const char* utf8) { return QStringToCp1250(QString::fromUtf8(utf8)); }
 
 constexpr int MaxNameLength = 25;  // characters of a place name that the route keeps
 
@@ -250,9 +249,9 @@ void TUtiPontokForm::ApplyLanguage() {
   radTipus->setTitle(QString::fromUtf8(t.TipusCaption));
   layout_->addStrut(TitleBarWidth(windowTitle()));
   for (size_t i = 0; i < 3; ++i) radTipusItems[i]->setText(QString::fromUtf8(t.TipusItems[i]));
-  msgSamePoints_ = Cp1250(t.SamePoints);
-  msgMaxPoints_ = Cp1250(t.MaxPointsFirst);
-  if (t.MaxPointsSecond) msgMaxPoints_ += "\r\n" + Cp1250(t.MaxPointsSecond);
+  msgSamePoints_ = Utf8ToCp1250(t.SamePoints);
+  msgMaxPoints_ = Utf8ToCp1250(t.MaxPointsFirst);
+  if (t.MaxPointsSecond) msgMaxPoints_ += "\r\n" + Utf8ToCp1250(t.MaxPointsSecond);
 }
 
 void TUtiPontokForm::showEvent(QShowEvent* event) {

@@ -28,13 +28,11 @@ struct ButtonTexts {
   const char *Torol, *Lista, *Info, *TorolHint, *ListaHint, *InfoHint;
 };
 constexpr ButtonTexts Texts[4] = {
-    {"Sterge", "Listare", "Informatii", "Reafisarea h\xE3rtii f\xE3r\xE3 drumul g\xE3sit",
-     "Listarea itinerariului pe imprimant\xE3", "Informatii despre localitatea selectat\xE3"},
-    {"T\xF6rl\xE9s", "Nyomtat\xE1s", "Adatok", "A  t\xE9rk\xE9p \xFAtvonal n\xE9lk\xFBli \xFAjrarajzol\xE1sa",
-     "Az \xFAtvonal telep\xFBl\xE9seinek kinyomtat\xE1sa",
-     "A list\xE1"
-     "ban szerepl\xF4 telep\xFCl\xE9s adatai"},
-    {"L\xF6schen", "Drucken", "Datei", "Kartezeichnen ohne Route", "Drucken Routenliste", "Ortinformation"},
+    {"Sterge", "Listare", "Informatii", "Reafisarea hărtii fără drumul găsit", "Listarea itinerariului pe imprimantă",
+     "Informatii despre localitatea selectată"},
+    {"Törlés", "Nyomtatás", "Adatok", "A  térkép útvonal nélkűli újrarajzolása",
+     "Az útvonal telepűléseinek kinyomtatása", "A listában szereplô település adatai"},
+    {"Löschen", "Drucken", "Datei", "Kartezeichnen ohne Route", "Drucken Routenliste", "Ortinformation"},
     {"Vymaz", "Tlac", "Udaje", "Znovunakreselnie mapy bez trasy", "Tlac usadlosti mapy",
      "Udaje usadlosti vyskytujucich sa v zozname"},
 };
@@ -183,12 +181,12 @@ void TUtvonalForm::ApplyButtonTexts(int language) {
   if (language == 4) language = 1;
   if (language < 0 || language > 3) return;
   const ButtonTexts& t = Texts[language];
-  btnUtTorol->setText(Cp1250ToQString(t.Torol));
-  btnLista->setText(Cp1250ToQString(t.Lista));
-  btnInfo->setText(Cp1250ToQString(t.Info));
-  btnUtTorol->setToolTip(Cp1250ToQString(t.TorolHint));
-  btnLista->setToolTip(Cp1250ToQString(t.ListaHint));
-  btnInfo->setToolTip(Cp1250ToQString(t.InfoHint));
+  btnUtTorol->setText(QString::fromUtf8(t.Torol));
+  btnLista->setText(QString::fromUtf8(t.Lista));
+  btnInfo->setText(QString::fromUtf8(t.Info));
+  btnUtTorol->setToolTip(QString::fromUtf8(t.TorolHint));
+  btnLista->setToolTip(QString::fromUtf8(t.ListaHint));
+  btnInfo->setToolTip(QString::fromUtf8(t.InfoHint));
   captioned_ = true;
 }
 

@@ -29,6 +29,12 @@ TEST(IntroLetters, FourLettersOfThirtyToFortyLinesThatFitThePage) {
   EXPECT_TRUE(IntroLetter(-1).empty());
 }
 
+TEST(IntroLetters, EveryLetterIsWholeInCodePage1250) {
+  // A letter that code page 1250 has no place for would have become '?'; the letters hold none.
+  for (int textSet = 0; textSet < 4; ++textSet)
+    for (std::string_view line : IntroLetter(textSet)) EXPECT_EQ(line.find('?'), std::string_view::npos) << line;
+}
+
 class IntroductionPagesTest : public ::testing::Test {
  protected:
   void SetUp() override { CommonInit(); }
