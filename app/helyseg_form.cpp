@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr size_t MaxPrefix = 25;
-
 // The dialog's texts per user-interface language 0 Romanian, 1 Hungarian, 2 German, 3 Slovak
 // (UTF-8 here; the widgets take them as Unicode, the message boxes as code page 1250).
 struct HelysegTexts {
@@ -109,8 +107,6 @@ const HelysegTexts Texts[4] = {
 
 std::string Cp1250(const char* utf8) { return QStringToCp1250(QString::fromUtf8(utf8)); }
 
-std::string FirstChars(std::string_view text, size_t n) { return std::string(text.substr(0, n)); }
-
 // The list takes typed letters, so it asks for the input method: letters composed from a dead
 // key (Slovak ó ď ĺ ŕ) arrive through it. A plain list box asks only while it has an editor open.
 class TypedList : public QListWidget {
@@ -181,16 +177,16 @@ THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QW
   edtSzotag = new QLineEdit(this);
   edtSzotag->setObjectName("edtSzotag");
   connect(edtSzotag, &QLineEdit::textChanged, this, [this](const QString& text) {
-    // The Central European upper case of the program's texts (Qt would turn ß into SS), in the
-    // data's letters: the edit shows what is searched for.
-    const QString upper = Cp1250ToQString(UpperCaseCE(ToDataLetters(QStringToCp1250(text))));
-    if (upper != text) {
+    // The edit shows what is searched for: the text as the search reads it (the program's own
+    // upper case, where Qt's would turn ß into SS).
+    const QString searched = Cp1250ToQString(PlaceSearch::SearchText(QStringToCp1250(text)));
+    if (searched != text) {
       const int caret = edtSzotag->cursorPosition();
-      edtSzotag->setText(upper);
+      edtSzotag->setText(searched);
       edtSzotag->setCursorPosition(caret);
       return;
     }
-    typedPrefix_ = FirstChars(QStringToCp1250(text), MaxPrefix);
+    search_.SetPrefix(QStringToCp1250(text));
   });
   btnSzotag = new QPushButton(this);
   btnSzotag->setObjectName("btnSzotag");
@@ -292,12 +288,12 @@ void THelysegForm::Open() {
 
   ApplyLanguage();
   lblBeirt->setText(Cp1250ToQString(promptText_));
-  typedPrefix_ = FirstChars(SelectedName, MaxPrefix);
-  if (typedPrefix_.empty()) typedPrefix_ = FirstChars(map_.CentreName, MaxPrefix);
+  search_.SetPrefix(SelectedName);
+  if (search_.Prefix().empty()) search_.SetPrefix(map_.CentreName);
   search_.OpenAllIndexes();
   radModItems[1]->setChecked(true);
   radModClick(1);
-  typedPrefix_.clear();
+  search_.ClearPrefix();
 }
 
 void THelysegForm::done(int result) {
@@ -378,7 +374,7 @@ void THelysegForm::radModClick(int item) {
 
 void THelysegForm::FillList() {
   if (CurrentMode() == PlaceSearchMode::Syllable) return;
-  const PlaceWindow window = search_.Window(static_cast<size_t>(scr->sliderPosition()), typedPrefix_);
+  const PlaceWindow window = search_.Window(static_cast<size_t>(scr->sliderPosition()));
   rows_ = window.Rows;
   const QSignalBlocker block(lst);
   lst->clear();
@@ -387,9 +383,8 @@ void THelysegForm::FillList() {
 }
 
 void THelysegForm::RunPrefixSearch() {
-  if (CurrentMode() == PlaceSearchMode::Syllable || typedPrefix_.empty()) return;
-  typedPrefix_ = UpperCaseCE(typedPrefix_);
-  const auto position = search_.SearchPrefix(typedPrefix_);
+  if (CurrentMode() == PlaceSearchMode::Syllable || search_.Prefix().empty()) return;
+  const auto position = search_.SearchPrefix();
   if (!position) return;  // a failed read leaves the list as it was
   scr->setValue(static_cast<int>(*position));
   FillList();
@@ -431,21 +426,21 @@ void THelysegForm::TypeChar(char ch) {
   }
   if (ch != '\b' && !search_.AcceptsTypedChar(ch)) return;
   if (ch == '\b') {
-    if (typedPrefix_.size() <= 1) {
-      typedPrefix_.clear();
+    if (search_.Prefix().size() <= 1) {
+      search_.ClearPrefix();
       edtSzotag->clear();
       ShowPrompt();
       return;
     }
-    typedPrefix_.pop_back();
-  } else if (typedPrefix_.size() < MaxPrefix) {
-    typedPrefix_ += ToDataLetter(ch);  // as typed, in the letter the data writes for it
+    search_.RemoveLastLetter();
+  } else {
+    search_.AddToPrefix(ch);
   }
   if (CurrentMode() == PlaceSearchMode::Syllable) {
-    edtSzotag->setText(Cp1250ToQString(typedPrefix_));
+    edtSzotag->setText(Cp1250ToQString(search_.Prefix()));
   } else {
     RunPrefixSearch();
-    lblBeirt->setText(Cp1250ToQString(typedPrefix_));
+    lblBeirt->setText(Cp1250ToQString(search_.Prefix()));
   }
   ShowDetails();
 }
@@ -454,14 +449,14 @@ void THelysegForm::lstSpeciBetukClick(int row) {
   if (row < 0 || row >= lstSpeciBetuk->count()) return;
   const std::string letter = QStringToCp1250(lstSpeciBetuk->item(row)->text());
   if (letter.empty()) return;
-  if (typedPrefix_.size() < MaxPrefix) typedPrefix_ += UpCaseCE(letter[0]);
+  search_.AddToPrefix(letter[0]);
   if (CurrentMode() == PlaceSearchMode::Syllable) {
-    edtSzotag->setText(Cp1250ToQString(typedPrefix_));
+    edtSzotag->setText(Cp1250ToQString(search_.Prefix()));
     edtSzotag->setFocus();
     edtSzotag->setCursorPosition(static_cast<int>(edtSzotag->text().size()));
   } else {
     RunPrefixSearch();
-    lblBeirt->setText(Cp1250ToQString(typedPrefix_));
+    lblBeirt->setText(Cp1250ToQString(search_.Prefix()));
     lst->setFocus();
   }
 }

@@ -68,7 +68,6 @@ class THelysegForm : public QDialog {
   void btnOkClick();
   void ApplyLanguage();
 
-  const std::string& TypedPrefix() const { return typedPrefix_; }
   const PlaceSearch& Search() const { return search_; }
 
  protected:
@@ -97,7 +96,6 @@ class THelysegForm : public QDialog {
   const MapEngine& map_;
   const AppServices& services_;
   PlaceSearch search_;
-  std::string typedPrefix_;
   std::vector<PlaceRow> rows_;     // per row of lst: settlement, region, language slot
   std::vector<int> regionOfItem_;  // region number of each radOrszag item
   std::string promptText_, msgTooManyHits_, msgNoPlace_;
