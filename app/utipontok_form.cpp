@@ -127,7 +127,7 @@ QLineEdit* MakeNameEdit(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TUtiPontokForm::TUtiPontokForm(const MapEngine& map, const AppServices& services, QWidget* parent)
+TUtiPontokForm::TUtiPontokForm(MapEngine& map, const AppServices& services, QWidget* parent)
     : QDialog(parent), map_(map), services_(services) {
   setObjectName("UtiPontokForm");
 
@@ -262,11 +262,7 @@ void TUtiPontokForm::showEvent(QShowEvent* event) {
   FormActivate();
 }
 
-void TUtiPontokForm::FormActivate() {
-  ApplyLanguage();
-  const int mode = map_.Matrix.Mode <= 2 ? static_cast<int>(map_.Matrix.Mode) : 0;
-  radTipusItems[static_cast<size_t>(mode)]->setChecked(true);
-}
+void TUtiPontokForm::FormActivate() { ApplyLanguage(); }
 
 int TUtiPontokForm::RouteType() const {
   const int id = tipusGroup_->checkedId();
@@ -357,13 +353,12 @@ void TUtiPontokForm::btnLeClick() {
 }
 
 void TUtiPontokForm::btnAllitasClick() {
-  // The settings dialog's averages page on a working copy of the live settings, which take the
-  // copy on OK. Nothing is redrawn and no region is loaded.
-  if (!LiveSettings || !services_.Dialogs || !services_.Messages) return;
-  if (RunSettingsDialog(*services_.Dialogs, *services_.Messages, *LiveSettings, BeallitasMode::AveragesOnly,
-                        map_.UiLanguage, map_.DecimalSeparator, nullptr, this) &&
-      SettingsChosen)
-    *SettingsChosen = true;
+  // The settings dialog's averages page on a working copy of the map's live settings, which take
+  // the copy on OK. Nothing is redrawn and no region is loaded.
+  if (!services_.Dialogs || !services_.Messages) return;
+  if (RunSettingsDialog(*services_.Dialogs, *services_.Messages, map_.Settings, BeallitasMode::AveragesOnly,
+                        map_.UiLanguage, map_.DecimalSeparator, nullptr, this))
+    map_.SettingsChosen = true;
 }
 
 bool TUtiPontokForm::CheckInvalid() const {

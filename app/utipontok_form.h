@@ -1,9 +1,10 @@
 #pragma once
 // The waypoints dialog: the start, the destination, up to ten intermediate points in route order
 // and the route type of the next route. Every place is picked through the place search dialog.
-// The opener fills the public fields and controls, runs the dialog modally and reads them back
-// after OK. OK is refused (a message, the dialog stays open with its contents) while two
-// consecutive points of the route are equal or the start or destination is missing.
+// The opener fills the public fields and controls from a route request (FillWaypointsForm), runs
+// the dialog modally and reads them back after OK. OK is refused (a message, the dialog stays
+// open with its contents) while two consecutive points of the route are equal or the start or
+// destination is missing. The averages button edits the map's live settings.
 #include <QDialog>
 #include <array>
 #include <string>
@@ -12,7 +13,6 @@
 #include "engine/datafiles/point_types.h"
 
 class MapEngine;
-class TBeallitas;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -29,7 +29,7 @@ class TUtiPontokForm : public QDialog {
   static constexpr int MaxWaypoints = 10;
 
   // FormCreate: the Central European face on the three name controls.
-  TUtiPontokForm(const MapEngine& map, const AppServices& services, QWidget* parent = nullptr);
+  TUtiPontokForm(MapEngine& map, const AppServices& services, QWidget* parent = nullptr);
   ~TUtiPontokForm() override;
 
   GlobalPoint StartPoint = 0;  // global point numbers; 0 for none
@@ -39,11 +39,6 @@ class TUtiPontokForm : public QDialog {
   std::array<GlobalPoint, MaxWaypoints> Waypoints{};
   bool OkPressed = false;  // set by OK, cleared by Cancel
   bool Invalid = false;    // the check of the last OK
-  // The map's live settings, whose averages the averages button edits; none: the button does
-  // nothing.
-  TBeallitas* LiveSettings = nullptr;
-  // Set on OK of the averages (MapEngine::SettingsChosen).
-  bool* SettingsChosen = nullptr;
 
   QGroupBox* radTipus;
   std::array<QRadioButton*, 3> radTipusItems;  // 0 shortest, 1 fastest, 2 cheapest
@@ -98,7 +93,7 @@ class TUtiPontokForm : public QDialog {
   void SwapWaypoints(int row);  // exchanges rows row and row + 1 with their points
   bool CheckInvalid() const;
 
-  const MapEngine& map_;
+  MapEngine& map_;
   const AppServices& services_;
   QButtonGroup* tipusGroup_;
   QVBoxLayout* layout_;
