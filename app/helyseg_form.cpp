@@ -122,7 +122,32 @@ class TypedList : public QListWidget {
 THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QWidget* parent)
     : QDialog(parent), map_(map), services_(services), search_(map, services.ProgramDir) {
   setObjectName("HelysegForm");
+  // Created in the order of the focus chain.
+  CreateNameList();
+  CreateLetterLists();
+  CreateDetailLabels();
+  CreateModeGroup();
+  CreateRegionGroups();
+  CreateSyllableSearch();
+  CreateButtons();
 
+  // Every control but the scroll bar shows the Central European face.
+  const QString face = Cp1250ToQString(CeFontName);
+  for (QWidget* child : findChildren<QWidget*>()) {
+    if (child == scr) continue;
+    QFont font = child->font();
+    font.setFamily(face);
+    child->setFont(font);
+  }
+  BuildLayout();
+  ApplyLanguage();
+}
+
+THelysegForm::~THelysegForm() { search_.CloseAll(); }
+
+// The prompt (or the typed prefix) over the list of names, which takes the typed letters, and the
+// scroll bar that moves the window of names through the whole index.
+void THelysegForm::CreateNameList() {
   lblBeirt = new QLabel(this);
   lblBeirt->setObjectName("lblBeirt");
   lst = new TypedList(this);
@@ -135,6 +160,25 @@ THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QW
   scr->setSingleStep(1);
   scr->setPageStep(PlaceSearch::HalfWindow);
 
+  connect(lst, &QListWidget::currentRowChanged, this, [this](int) { ShowDetails(); });
+  // A click selects a name without a key: the scroll position follows it, so the bar and the
+  // page keys go on from the name the user sees.
+  connect(lst, &QListWidget::itemPressed, this, [this](QListWidgetItem*) {
+    const int row = SelectedRow();
+    if (row >= 0 && CurrentMode() != PlaceSearchMode::Syllable)
+      scr->setValue(static_cast<int>(search_.PositionOf(rows_[static_cast<size_t>(row)])));
+  });
+  connect(lst, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { btnOkClick(); });
+  connect(scr, &QScrollBar::actionTriggered, this, &THelysegForm::ScrollAction);
+  connect(scr, &QScrollBar::sliderReleased, this, [this] {
+    FillList();
+    ShowDetails();
+  });
+}
+
+// The accented letters to click instead of typing, and the selected place's names in its
+// region's other languages.
+void THelysegForm::CreateLetterLists() {
   lstSpeciBetuk = new QListWidget(this);
   lstSpeciBetuk->setObjectName("lstSpeciBetuk");
   lstSpeciBetuk->setFlow(QListView::LeftToRight);
@@ -142,13 +186,22 @@ THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QW
   lstMasNyelven = new QListWidget(this);
   lstMasNyelven->setObjectName("lstMasNyelven");
 
+  connect(lstSpeciBetuk, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { lstSpeciBetukClick(lstSpeciBetuk->row(item)); });
+}
+
+// The selected place's region, postal code and county.
+void THelysegForm::CreateDetailLabels() {
   lblRegio = new QLabel(this);
   lblRegio->setObjectName("lblRegio");
   lblKod = new QLabel(this);
   lblKod->setObjectName("lblKod");
   lblMegye = new QLabel(this);
   lblMegye->setObjectName("lblMegye");
+}
 
+// The three search modes: by region, all regions, syllable.
+void THelysegForm::CreateModeGroup() {
   radMod = new QGroupBox(this);
   radMod->setObjectName("radMod");
   auto* modLayout = new QVBoxLayout(radMod);
@@ -162,7 +215,10 @@ THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QW
   }
   radModItems[0]->setChecked(true);
   connect(modGroup_, &QButtonGroup::idClicked, this, &THelysegForm::radModClick);
+}
 
+// The region and language of the region mode; their items are made at each opening.
+void THelysegForm::CreateRegionGroups() {
   radOrszag = new QGroupBox(this);
   radOrszag->setObjectName("radOrszag");
   orszagLayout_ = new QVBoxLayout(radOrszag);
@@ -173,7 +229,10 @@ THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QW
   nyelvLayout_ = new QVBoxLayout(radNyelv);
   nyelvGroup_ = new QButtonGroup(this);
   connect(nyelvGroup_, &QButtonGroup::idClicked, this, &THelysegForm::radNyelvClick);
+}
 
+// The syllable mode's edit, its search button and the number of hits.
+void THelysegForm::CreateSyllableSearch() {
   edtSzotag = new QLineEdit(this);
   edtSzotag->setObjectName("edtSzotag");
   connect(edtSzotag, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -193,7 +252,9 @@ THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QW
   connect(btnSzotag, &QPushButton::clicked, this, &THelysegForm::btnSzotagClick);
   lblHanySzotag = new QLabel(this);
   lblHanySzotag->setObjectName("lblHanySzotag");
+}
 
+void THelysegForm::CreateButtons() {
   btnOk = new QPushButton(this);
   btnOk->setObjectName("btnOk");
   btnOk->setAutoDefault(false);
@@ -202,37 +263,7 @@ THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QW
   btnCancel->setObjectName("btnCancel");
   btnCancel->setAutoDefault(false);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-  connect(lst, &QListWidget::currentRowChanged, this, [this](int) { ShowDetails(); });
-  // A click selects a name without a key: the scroll position follows it, so the bar and the
-  // page keys go on from the name the user sees.
-  connect(lst, &QListWidget::itemPressed, this, [this](QListWidgetItem*) {
-    const int row = SelectedRow();
-    if (row >= 0 && CurrentMode() != PlaceSearchMode::Syllable)
-      scr->setValue(static_cast<int>(search_.PositionOf(rows_[static_cast<size_t>(row)])));
-  });
-  connect(lst, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { btnOkClick(); });
-  connect(lstSpeciBetuk, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { lstSpeciBetukClick(lstSpeciBetuk->row(item)); });
-  connect(scr, &QScrollBar::actionTriggered, this, &THelysegForm::ScrollAction);
-  connect(scr, &QScrollBar::sliderReleased, this, [this] {
-    FillList();
-    ShowDetails();
-  });
-
-  // Every control but the scroll bar shows the Central European face.
-  const QString face = Cp1250ToQString(CeFontName);
-  for (QWidget* child : findChildren<QWidget*>()) {
-    if (child == scr) continue;
-    QFont font = child->font();
-    font.setFamily(face);
-    child->setFont(font);
-  }
-  BuildLayout();
-  ApplyLanguage();
 }
-
-THelysegForm::~THelysegForm() { search_.CloseAll(); }
 
 void THelysegForm::ApplyLanguage() {
   int language = map_.UiLanguage == 4 ? 1 : map_.UiLanguage;

@@ -77,6 +77,14 @@ class THelysegForm : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  // The controls by group, with the handlers they run.
+  void CreateNameList();
+  void CreateLetterLists();
+  void CreateDetailLabels();
+  void CreateModeGroup();
+  void CreateRegionGroups();
+  void CreateSyllableSearch();
+  void CreateButtons();
   // The controls in their places, sized from their fonts (helyseg_layout.cpp).
   void BuildLayout();
   void Open();

@@ -86,6 +86,13 @@ class TUtiPontokForm : public QDialog {
   void done(int result) override;
 
  private:
+  // The controls by group, with the handlers they run, and their layout.
+  void CreateRouteTypeGroup();
+  void CreateStartControls();
+  void CreateWaypointControls();
+  void CreateDestinationControls();
+  void CreateButtons();
+  void BuildLayout();
   void FormActivate();
   // A place search preset to the current point and name; true with both updated on OK.
   bool ChoosePlace(GlobalPoint& point, QLineEdit* edit);
