@@ -1,8 +1,8 @@
 // Choosing the centre settlement through the place picker: the picker opens on the current
 // centre, and after OK the map is redrawn around the chosen settlement.
-#include "app/floating_windows.h"
 #include "app/helyseg_form.h"
 #include "app/main_form.h"
+#include "app/utvonal_form.h"
 
 namespace {
 

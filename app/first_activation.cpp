@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/floating_windows.h"
 #include "app/main_form.h"
 #include "app/maintenance_word.h"
 #include "app/szoveg_form.h"

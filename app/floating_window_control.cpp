@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "app/floating_window_placement.h"
-#include "app/floating_windows.h"
 #include "app/main_form.h"
+#include "app/statiszt_form.h"
+#include "app/tools_form.h"
+#include "app/utvonal_form.h"
+#include "mapview/hol_form.h"
 
 void TMainForm::CreateFloatingWindows() {
   ToolsForm = new TToolsForm(this, *services_.Cursor, services_.Screen->AvailableArea());

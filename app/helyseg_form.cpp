@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr size_t MaxPrefix = 25;
-
 // The dialog's texts per user-interface language 0 Romanian, 1 Hungarian, 2 German, 3 Slovak
 // (UTF-8 here; the widgets take them as Unicode, the message boxes as code page 1250).
 struct HelysegTexts {
@@ -108,8 +106,6 @@ const HelysegTexts Texts[4] = {
      "."},
 };
 
-std::string FirstChars(std::string_view text, size_t n) { return std::string(text.substr(0, n)); }
-
 // The list takes typed letters, so it asks for the input method: letters composed from a dead
 // key (Slovak ó ď ĺ ŕ) arrive through it. A plain list box asks only while it has an editor open.
 class TypedList : public QListWidget {
@@ -125,103 +121,14 @@ class TypedList : public QListWidget {
 THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QWidget* parent)
     : QDialog(parent), map_(map), services_(services), search_(map, services.ProgramDir) {
   setObjectName("HelysegForm");
-
-  lblBeirt = new QLabel(this);
-  lblBeirt->setObjectName("lblBeirt");
-  lst = new TypedList(this);
-  lst->setObjectName("lst");
-  lst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  lst->installEventFilter(this);
-  lst->setAttribute(Qt::WA_InputMethodEnabled);
-  scr = new QScrollBar(Qt::Vertical, this);
-  scr->setObjectName("scr");
-  scr->setSingleStep(1);
-  scr->setPageStep(PlaceSearch::HalfWindow);
-
-  lstSpeciBetuk = new QListWidget(this);
-  lstSpeciBetuk->setObjectName("lstSpeciBetuk");
-  lstSpeciBetuk->setFlow(QListView::LeftToRight);
-  lstSpeciBetuk->setWrapping(true);
-  lstMasNyelven = new QListWidget(this);
-  lstMasNyelven->setObjectName("lstMasNyelven");
-
-  lblRegio = new QLabel(this);
-  lblRegio->setObjectName("lblRegio");
-  lblKod = new QLabel(this);
-  lblKod->setObjectName("lblKod");
-  lblMegye = new QLabel(this);
-  lblMegye->setObjectName("lblMegye");
-
-  radMod = new QGroupBox(this);
-  radMod->setObjectName("radMod");
-  auto* modLayout = new QVBoxLayout(radMod);
-  modGroup_ = new QButtonGroup(this);
-  for (int i = 0; i < 3; ++i) {
-    auto* item = new QRadioButton(radMod);
-    item->setObjectName(QStringLiteral("radMod%1").arg(i));
-    modLayout->addWidget(item);
-    modGroup_->addButton(item, i);
-    radModItems[static_cast<size_t>(i)] = item;
-  }
-  radModItems[0]->setChecked(true);
-  connect(modGroup_, &QButtonGroup::idClicked, this, &THelysegForm::radModClick);
-
-  radOrszag = new QGroupBox(this);
-  radOrszag->setObjectName("radOrszag");
-  orszagLayout_ = new QVBoxLayout(radOrszag);
-  orszagGroup_ = new QButtonGroup(this);
-  connect(orszagGroup_, &QButtonGroup::idClicked, this, &THelysegForm::radOrszagClick);
-  radNyelv = new QGroupBox(this);
-  radNyelv->setObjectName("radNyelv");
-  nyelvLayout_ = new QVBoxLayout(radNyelv);
-  nyelvGroup_ = new QButtonGroup(this);
-  connect(nyelvGroup_, &QButtonGroup::idClicked, this, &THelysegForm::radNyelvClick);
-
-  edtSzotag = new QLineEdit(this);
-  edtSzotag->setObjectName("edtSzotag");
-  connect(edtSzotag, &QLineEdit::textChanged, this, [this](const QString& text) {
-    // The Central European upper case of the program's texts (Qt would turn ß into SS), in the
-    // data's letters: the edit shows what is searched for.
-    const QString upper = Cp1250ToQString(UpperCaseCE(ToDataLetters(QStringToCp1250(text))));
-    if (upper != text) {
-      const int caret = edtSzotag->cursorPosition();
-      edtSzotag->setText(upper);
-      edtSzotag->setCursorPosition(caret);
-      return;
-    }
-    typedPrefix_ = FirstChars(QStringToCp1250(text), MaxPrefix);
-  });
-  btnSzotag = new QPushButton(this);
-  btnSzotag->setObjectName("btnSzotag");
-  connect(btnSzotag, &QPushButton::clicked, this, &THelysegForm::btnSzotagClick);
-  lblHanySzotag = new QLabel(this);
-  lblHanySzotag->setObjectName("lblHanySzotag");
-
-  btnOk = new QPushButton(this);
-  btnOk->setObjectName("btnOk");
-  btnOk->setAutoDefault(false);
-  connect(btnOk, &QPushButton::clicked, this, &THelysegForm::btnOkClick);
-  btnCancel = new QPushButton(this);
-  btnCancel->setObjectName("btnCancel");
-  btnCancel->setAutoDefault(false);
-  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-  connect(lst, &QListWidget::currentRowChanged, this, [this](int) { ShowDetails(); });
-  // A click selects a name without a key: the scroll position follows it, so the bar and the
-  // page keys go on from the name the user sees.
-  connect(lst, &QListWidget::itemPressed, this, [this](QListWidgetItem*) {
-    const int row = SelectedRow();
-    if (row >= 0 && CurrentMode() != PlaceSearchMode::Syllable)
-      scr->setValue(static_cast<int>(search_.PositionOf(rows_[static_cast<size_t>(row)])));
-  });
-  connect(lst, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { btnOkClick(); });
-  connect(lstSpeciBetuk, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { lstSpeciBetukClick(lstSpeciBetuk->row(item)); });
-  connect(scr, &QScrollBar::actionTriggered, this, &THelysegForm::ScrollAction);
-  connect(scr, &QScrollBar::sliderReleased, this, [this] {
-    FillList();
-    ShowDetails();
-  });
+  // Created in the order of the focus chain.
+  CreateNameList();
+  CreateLetterLists();
+  CreateDetailLabels();
+  CreateModeGroup();
+  CreateRegionGroups();
+  CreateSyllableSearch();
+  CreateButtons();
 
   // Every control but the scroll bar shows the Central European face.
   const QString face = Cp1250ToQString(CeFontName);
@@ -236,6 +143,126 @@ THelysegForm::THelysegForm(const MapEngine& map, const AppServices& services, QW
 }
 
 THelysegForm::~THelysegForm() { search_.CloseAll(); }
+
+// The prompt (or the typed prefix) over the list of names, which takes the typed letters, and the
+// scroll bar that moves the window of names through the whole index.
+void THelysegForm::CreateNameList() {
+  lblBeirt = new QLabel(this);
+  lblBeirt->setObjectName("lblBeirt");
+  lst = new TypedList(this);
+  lst->setObjectName("lst");
+  lst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lst->installEventFilter(this);
+  lst->setAttribute(Qt::WA_InputMethodEnabled);
+  scr = new QScrollBar(Qt::Vertical, this);
+  scr->setObjectName("scr");
+  scr->setSingleStep(1);
+  scr->setPageStep(PlaceSearch::HalfWindow);
+
+  connect(lst, &QListWidget::currentRowChanged, this, [this](int) { ShowDetails(); });
+  // A click selects a name without a key: the scroll position follows it, so the bar and the
+  // page keys go on from the name the user sees.
+  connect(lst, &QListWidget::itemPressed, this, [this](QListWidgetItem*) {
+    const int row = SelectedRow();
+    if (row >= 0 && CurrentMode() != PlaceSearchMode::Syllable)
+      scr->setValue(static_cast<int>(search_.PositionOf(rows_[static_cast<size_t>(row)])));
+  });
+  connect(lst, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { btnOkClick(); });
+  connect(scr, &QScrollBar::actionTriggered, this, &THelysegForm::ScrollAction);
+  connect(scr, &QScrollBar::sliderReleased, this, [this] {
+    FillList();
+    ShowDetails();
+  });
+}
+
+// The accented letters to click instead of typing, and the selected place's names in its
+// region's other languages.
+void THelysegForm::CreateLetterLists() {
+  lstSpeciBetuk = new QListWidget(this);
+  lstSpeciBetuk->setObjectName("lstSpeciBetuk");
+  lstSpeciBetuk->setFlow(QListView::LeftToRight);
+  lstSpeciBetuk->setWrapping(true);
+  lstMasNyelven = new QListWidget(this);
+  lstMasNyelven->setObjectName("lstMasNyelven");
+
+  connect(lstSpeciBetuk, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { lstSpeciBetukClick(lstSpeciBetuk->row(item)); });
+}
+
+// The selected place's region, postal code and county.
+void THelysegForm::CreateDetailLabels() {
+  lblRegio = new QLabel(this);
+  lblRegio->setObjectName("lblRegio");
+  lblKod = new QLabel(this);
+  lblKod->setObjectName("lblKod");
+  lblMegye = new QLabel(this);
+  lblMegye->setObjectName("lblMegye");
+}
+
+// The three search modes: by region, all regions, syllable.
+void THelysegForm::CreateModeGroup() {
+  radMod = new QGroupBox(this);
+  radMod->setObjectName("radMod");
+  auto* modLayout = new QVBoxLayout(radMod);
+  modGroup_ = new QButtonGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    auto* item = new QRadioButton(radMod);
+    item->setObjectName(QStringLiteral("radMod%1").arg(i));
+    modLayout->addWidget(item);
+    modGroup_->addButton(item, i);
+    radModItems[static_cast<size_t>(i)] = item;
+  }
+  radModItems[0]->setChecked(true);
+  connect(modGroup_, &QButtonGroup::idClicked, this, &THelysegForm::radModClick);
+}
+
+// The region and language of the region mode; their items are made at each opening.
+void THelysegForm::CreateRegionGroups() {
+  radOrszag = new QGroupBox(this);
+  radOrszag->setObjectName("radOrszag");
+  orszagLayout_ = new QVBoxLayout(radOrszag);
+  orszagGroup_ = new QButtonGroup(this);
+  connect(orszagGroup_, &QButtonGroup::idClicked, this, &THelysegForm::radOrszagClick);
+  radNyelv = new QGroupBox(this);
+  radNyelv->setObjectName("radNyelv");
+  nyelvLayout_ = new QVBoxLayout(radNyelv);
+  nyelvGroup_ = new QButtonGroup(this);
+  connect(nyelvGroup_, &QButtonGroup::idClicked, this, &THelysegForm::radNyelvClick);
+}
+
+// The syllable mode's edit, its search button and the number of hits.
+void THelysegForm::CreateSyllableSearch() {
+  edtSzotag = new QLineEdit(this);
+  edtSzotag->setObjectName("edtSzotag");
+  connect(edtSzotag, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // The edit shows what is searched for: the text as the search reads it (the program's own
+    // upper case, where Qt's would turn ß into SS).
+    const QString searched = Cp1250ToQString(PlaceSearch::SearchText(QStringToCp1250(text)));
+    if (searched != text) {
+      const int caret = edtSzotag->cursorPosition();
+      edtSzotag->setText(searched);
+      edtSzotag->setCursorPosition(caret);
+      return;
+    }
+    search_.SetPrefix(QStringToCp1250(text));
+  });
+  btnSzotag = new QPushButton(this);
+  btnSzotag->setObjectName("btnSzotag");
+  connect(btnSzotag, &QPushButton::clicked, this, &THelysegForm::btnSzotagClick);
+  lblHanySzotag = new QLabel(this);
+  lblHanySzotag->setObjectName("lblHanySzotag");
+}
+
+void THelysegForm::CreateButtons() {
+  btnOk = new QPushButton(this);
+  btnOk->setObjectName("btnOk");
+  btnOk->setAutoDefault(false);
+  connect(btnOk, &QPushButton::clicked, this, &THelysegForm::btnOkClick);
+  btnCancel = new QPushButton(this);
+  btnCancel->setObjectName("btnCancel");
+  btnCancel->setAutoDefault(false);
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
 
 void THelysegForm::ApplyLanguage() {
   int language = map_.UiLanguage == 4 ? 1 : map_.UiLanguage;
@@ -291,12 +318,12 @@ void THelysegForm::Open() {
 
   ApplyLanguage();
   lblBeirt->setText(Cp1250ToQString(promptText_));
-  typedPrefix_ = FirstChars(SelectedName, MaxPrefix);
-  if (typedPrefix_.empty()) typedPrefix_ = FirstChars(map_.CentreName, MaxPrefix);
+  search_.SetPrefix(SelectedName);
+  if (search_.Prefix().empty()) search_.SetPrefix(map_.CentreName);
   search_.OpenAllIndexes();
   radModItems[1]->setChecked(true);
   radModClick(1);
-  typedPrefix_.clear();
+  search_.ClearPrefix();
 }
 
 void THelysegForm::done(int result) {
@@ -377,7 +404,7 @@ void THelysegForm::radModClick(int item) {
 
 void THelysegForm::FillList() {
   if (CurrentMode() == PlaceSearchMode::Syllable) return;
-  const PlaceWindow window = search_.Window(static_cast<size_t>(scr->sliderPosition()), typedPrefix_);
+  const PlaceWindow window = search_.Window(static_cast<size_t>(scr->sliderPosition()));
   rows_ = window.Rows;
   const QSignalBlocker block(lst);
   lst->clear();
@@ -386,9 +413,8 @@ void THelysegForm::FillList() {
 }
 
 void THelysegForm::RunPrefixSearch() {
-  if (CurrentMode() == PlaceSearchMode::Syllable || typedPrefix_.empty()) return;
-  typedPrefix_ = UpperCaseCE(typedPrefix_);
-  const auto position = search_.SearchPrefix(typedPrefix_);
+  if (CurrentMode() == PlaceSearchMode::Syllable || search_.Prefix().empty()) return;
+  const auto position = search_.SearchPrefix();
   if (!position) return;  // a failed read leaves the list as it was
   scr->setValue(static_cast<int>(*position));
   FillList();
@@ -430,21 +456,21 @@ void THelysegForm::TypeChar(char ch) {
   }
   if (ch != '\b' && !search_.AcceptsTypedChar(ch)) return;
   if (ch == '\b') {
-    if (typedPrefix_.size() <= 1) {
-      typedPrefix_.clear();
+    if (search_.Prefix().size() <= 1) {
+      search_.ClearPrefix();
       edtSzotag->clear();
       ShowPrompt();
       return;
     }
-    typedPrefix_.pop_back();
-  } else if (typedPrefix_.size() < MaxPrefix) {
-    typedPrefix_ += ToDataLetter(ch);  // as typed, in the letter the data writes for it
+    search_.RemoveLastLetter();
+  } else {
+    search_.AddToPrefix(ch);
   }
   if (CurrentMode() == PlaceSearchMode::Syllable) {
-    edtSzotag->setText(Cp1250ToQString(typedPrefix_));
+    edtSzotag->setText(Cp1250ToQString(search_.Prefix()));
   } else {
     RunPrefixSearch();
-    lblBeirt->setText(Cp1250ToQString(typedPrefix_));
+    lblBeirt->setText(Cp1250ToQString(search_.Prefix()));
   }
   ShowDetails();
 }
@@ -453,14 +479,14 @@ void THelysegForm::lstSpeciBetukClick(int row) {
   if (row < 0 || row >= lstSpeciBetuk->count()) return;
   const std::string letter = QStringToCp1250(lstSpeciBetuk->item(row)->text());
   if (letter.empty()) return;
-  if (typedPrefix_.size() < MaxPrefix) typedPrefix_ += UpCaseCE(letter[0]);
+  search_.AddToPrefix(letter[0]);
   if (CurrentMode() == PlaceSearchMode::Syllable) {
-    edtSzotag->setText(Cp1250ToQString(typedPrefix_));
+    edtSzotag->setText(Cp1250ToQString(search_.Prefix()));
     edtSzotag->setFocus();
     edtSzotag->setCursorPosition(static_cast<int>(edtSzotag->text().size()));
   } else {
     RunPrefixSearch();
-    lblBeirt->setText(Cp1250ToQString(typedPrefix_));
+    lblBeirt->setText(Cp1250ToQString(search_.Prefix()));
     lst->setFocus();
   }
 }

@@ -68,7 +68,6 @@ class THelysegForm : public QDialog {
   void btnOkClick();
   void ApplyLanguage();
 
-  const std::string& TypedPrefix() const { return typedPrefix_; }
   const PlaceSearch& Search() const { return search_; }
 
  protected:
@@ -78,6 +77,14 @@ class THelysegForm : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  // The controls by group, with the handlers they run.
+  void CreateNameList();
+  void CreateLetterLists();
+  void CreateDetailLabels();
+  void CreateModeGroup();
+  void CreateRegionGroups();
+  void CreateSyllableSearch();
+  void CreateButtons();
   // The controls in their places, sized from their fonts (helyseg_layout.cpp).
   void BuildLayout();
   void Open();
@@ -97,7 +104,6 @@ class THelysegForm : public QDialog {
   const MapEngine& map_;
   const AppServices& services_;
   PlaceSearch search_;
-  std::string typedPrefix_;
   std::vector<PlaceRow> rows_;     // per row of lst: settlement, region, language slot
   std::vector<int> regionOfItem_;  // region number of each radOrszag item
   std::string promptText_, msgTooManyHits_, msgNoPlace_;

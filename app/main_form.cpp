@@ -12,7 +12,6 @@
 #include <stdexcept>
 
 #include "app/app_title.h"
-#include "app/floating_windows.h"
 #include "app/settings_file_messages.h"
 #include "app/szoveg_form.h"
 #include "app/waypoints_dialog.h"

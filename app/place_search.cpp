@@ -33,19 +33,34 @@ std::optional<R> ReadOrNone(RecordFile<R>* file, size_t n) {
   }
 }
 
-// How a typed text and a name compare: in the data's letters (ľ as the l the data writes),
-// upper-cased.
-std::string SearchText(std::string_view text) { return UpperCaseCE(ToDataLetters(text)); }
+// The one reading of a typed letter, which the prefix, the syllable and the names all go through.
+char SearchLetter(char ch) { return UpCaseCE(ToDataLetter(ch)); }
 
-// The name upper-cased reaches the prefix: it begins with it or sorts at or after it.
+// The name as the search reads it reaches the prefix: it begins with it or sorts at or after it.
 bool ReachesPrefix(const NameRecord& record, std::string_view prefix, std::string_view alphabet) {
-  const std::string name = SearchText(DecodeNameRecord(record));
+  const std::string name = PlaceSearch::SearchText(DecodeNameRecord(record));
   return name.starts_with(prefix) || SortsAtOrAfter(name, prefix, alphabet);
 }
 
 }  // namespace
 
 PlaceSearch::PlaceSearch(const MapEngine& map, std::filesystem::path dir) : map_(map), dir_(std::move(dir)) {}
+
+std::string PlaceSearch::SearchText(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) ch = SearchLetter(ch);
+  return out;
+}
+
+void PlaceSearch::SetPrefix(std::string_view text) { prefix_ = SearchText(text.substr(0, MaxPrefix)); }
+
+void PlaceSearch::AddToPrefix(char ch) {
+  if (prefix_.size() < MaxPrefix) prefix_ += SearchLetter(ch);
+}
+
+void PlaceSearch::RemoveLastLetter() {
+  if (!prefix_.empty()) prefix_.pop_back();
+}
 
 void PlaceSearch::OpenAllIndexes() {
   masterIndexFiles_.clear();
@@ -128,7 +143,7 @@ std::optional<NameRecord> PlaceSearch::MasterName(const MasterIndexRecord& recor
   return ReadOrNone(file->second.get(), record.NameIndex);
 }
 
-PlaceWindow PlaceSearch::Window(size_t p, std::string_view prefix) const {
+PlaceWindow PlaceSearch::Window(size_t p) const {
   PlaceWindow window;
   if (mode_ == PlaceSearchMode::Syllable) return window;
   const size_t count = Count();
@@ -157,10 +172,9 @@ PlaceWindow PlaceSearch::Window(size_t p, std::string_view prefix) const {
           {DecodeNameRecord(records[k]), records[k].Settlement(), searchRegion_, searchSlot_, first + k});
     if (count <= rows - 1) {
       // A small index is listed whole and the prefix picks the row.
-      const std::string upper = SearchText(prefix);
-      if (!upper.empty())
+      if (!prefix_.empty())
         for (size_t k = 0; k < records.size(); ++k)
-          if (ReachesPrefix(records[k], upper, alphabet_)) {
+          if (ReachesPrefix(records[k], prefix_, alphabet_)) {
             window.Selected = static_cast<int>(k);
             break;
           }
@@ -231,18 +245,17 @@ size_t PlaceSearch::LetterStartRecord(std::string_view prefix) const {
   return 0;
 }
 
-std::optional<size_t> PlaceSearch::SearchPrefix(std::string_view typed) const {
-  if (mode_ == PlaceSearchMode::Syllable || typed.empty()) return std::nullopt;
-  const std::string prefix = SearchText(typed);
+std::optional<size_t> PlaceSearch::SearchPrefix() const {
+  if (mode_ == PlaceSearchMode::Syllable || prefix_.empty()) return std::nullopt;
   const size_t count = Count();
-  const size_t first = LetterStartRecord(prefix);
+  const size_t first = LetterStartRecord(prefix_);
   if (first >= count) return std::nullopt;  // a letter start past the index ends the search
 
   if (mode_ == PlaceSearchMode::Region) {
     for (size_t k = first; k < count; ++k) {
       const auto record = ReadOrNone(languageIndex_.get(), k);
       if (!record) return std::nullopt;
-      if (k + 1 == count || ReachesPrefix(*record, prefix, alphabet_)) return k + 1;
+      if (k + 1 == count || ReachesPrefix(*record, prefix_, alphabet_)) return k + 1;
     }
     return std::nullopt;
   }
@@ -253,7 +266,7 @@ std::optional<size_t> PlaceSearch::SearchPrefix(std::string_view typed) const {
     if (!IsShownRegion(record->Region())) continue;
     const auto name = MasterName(*record);
     if (!name) return std::nullopt;
-    if (ReachesPrefix(*name, prefix, alphabet_)) return k;
+    if (ReachesPrefix(*name, prefix_, alphabet_)) return k;
   }
   return std::nullopt;
 }
@@ -345,8 +358,7 @@ std::vector<char> PlaceSearch::SpecialLetters() const {
 }
 
 bool PlaceSearch::AcceptsTypedChar(char ch) const {
-  // Through the data's letter and the program's own upper case, as a clicked letter is:
-  // keyboards of the region type the accented letters, and the search takes the prefix the same
-  // way.
-  return alphabet_.find(UpCaseCE(ToDataLetter(ch))) != std::string::npos;
+  // Keyboards of the region type the accented letters: each counts as the letter the prefix
+  // takes for it, as a clicked letter does.
+  return alphabet_.find(SearchLetter(ch)) != std::string::npos;
 }

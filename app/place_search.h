@@ -59,6 +59,7 @@ class PlaceSearch {
   static constexpr int HalfWindow = 50;
   static constexpr int WindowRows = 2 * HalfWindow + 1;
   static constexpr int HitLimit = 2 * HalfWindow;  // also the key page step
+  static constexpr size_t MaxPrefix = 25;
 
   PlaceSearch(const MapEngine& map, std::filesystem::path dir);
 
@@ -82,14 +83,25 @@ class PlaceSearch {
   // Records of the index in use: the language's index (region mode) or "mind.idx".
   size_t Count() const;
 
-  // The window around scroll position p (0..Count()); prefix picks the row of a small region
+  // The typed prefix (in syllable mode the syllable as typed so far), at most MaxPrefix letters,
+  // each held as SearchText gives it.
+  const std::string& Prefix() const { return prefix_; }
+  // The first MaxPrefix characters of a text: the name the dialog opens at, the syllable box.
+  void SetPrefix(std::string_view text);
+  // A typed or clicked character; nothing once the prefix is full.
+  void AddToPrefix(char ch);
+  void RemoveLastLetter();
+  void ClearPrefix() { prefix_.clear(); }
+  // How the searches read a typed text and compare the names with it: in the data's letters
+  // (Slovak ľ as the l the data writes), upper-cased with UpCaseCE (ß stays).
+  static std::string SearchText(std::string_view text);
+
+  // The window around scroll position p (0..Count()); the prefix picks the row of a small region
   // index listed whole. Nothing in syllable mode.
-  PlaceWindow Window(size_t p, std::string_view prefix) const;
-  // Typed texts (prefixes, syllables) are taken in the data's letters and upper-cased here, so a
-  // letter the data writes otherwise (Slovak ľ as l) finds the data's names.
-  // The scroll position of the first name at or after the prefix; none when
-  // the prefix is empty, in syllable mode, or when a read fails.
-  std::optional<size_t> SearchPrefix(std::string_view prefix) const;
+  PlaceWindow Window(size_t p) const;
+  // The scroll position of the first name at or after the prefix; none when the prefix is empty,
+  // in syllable mode, or when a read fails.
+  std::optional<size_t> SearchPrefix() const;
   // The scroll position whose window selects this row: one past its record in region mode, its
   // master record in the other modes.
   size_t PositionOf(const PlaceRow& row) const;
@@ -97,7 +109,8 @@ class PlaceSearch {
   // in all-regions mode the master records of hidden regions in between are passed over. None
   // at the first or last listed name, in syllable mode, or when a read fails.
   std::optional<size_t> NeighbourPosition(const PlaceRow& row, int step) const;
-  // Names of the shown regions whose upper case contains the syllable, in master order.
+  // Names of the shown regions that contain the syllable, both read as SearchText reads them, in
+  // master order.
   SyllableHits SearchSyllable(std::string_view syllable) const;
 
   PlaceDetails Details(const PlaceRow& row) const;
@@ -108,8 +121,8 @@ class PlaceSearch {
   // Lower case of every letter of the alphabet in use but the blank, apostrophe, hyphen, full
   // stop, '>', digits and 'A'..'Z': the accented letters, clicked instead of typed.
   std::vector<char> SpecialLetters() const;
-  // Whether a typed character enters the prefix: the upper case (UpCaseCE) of its data letter
-  // is in the alphabet.
+  // Whether a typed character enters the prefix: its letter as SearchText reads it is in the
+  // alphabet.
   bool AcceptsTypedChar(char ch) const;
 
  private:
@@ -124,6 +137,7 @@ class PlaceSearch {
   int searchRegion_ = 0;
   int searchSlot_ = 0;
   char searchLetter_ = 0;
+  std::string prefix_;
   std::string alphabet_;
   std::vector<uint16_t> letterTable_;  // positions 1..100 at [0..99]; 65535 = no name
 

@@ -10,9 +10,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/floating_windows.h"
 #include "app/main_form.h"
 #include "app/scale_bar.h"
+#include "mapview/hol_form.h"
 #include "platform/win/cp1250_qstring.h"
 
 void TMainForm::RedrawMap(Canvas& canvas) {

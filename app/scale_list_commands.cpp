@@ -6,8 +6,8 @@
 #include <QListWidget>
 #include <algorithm>
 
-#include "app/floating_windows.h"
 #include "app/main_form.h"
+#include "app/utvonal_form.h"
 
 namespace {
 

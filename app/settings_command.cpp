@@ -11,12 +11,12 @@
 #include <string>
 
 #include "app/beallitas_form.h"
-#include "app/floating_windows.h"
 #include "app/main_form.h"
 #include "app/settings_file_dialogs.h"
 #include "engine/common.h"
 #include "engine/lang_texts.h"
 #include "engine/no_memory_error.h"
+#include "mapview/hol_form.h"
 #include "platform/win/cp1250_qstring.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/floating_windows.h"
+#include "app/floating_window.h"
 
 class TStatisztForm : public TFloatingWindow {
   Q_OBJECT

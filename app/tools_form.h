@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/floating_windows.h"
+#include "app/floating_window.h"
 
 class QFrame;
 class QToolButton;

@@ -126,10 +126,29 @@ QLineEdit* MakeNameEdit(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TUtiPontokForm::TUtiPontokForm(const MapEngine& map, const AppServices& services, QWidget* parent)
+TUtiPontokForm::TUtiPontokForm(MapEngine& map, const AppServices& services, QWidget* parent)
     : QDialog(parent), map_(map), services_(services) {
   setObjectName("UtiPontokForm");
+  // Created in the order of the focus chain.
+  CreateRouteTypeGroup();
+  CreateStartControls();
+  CreateWaypointControls();
+  CreateDestinationControls();
+  CreateButtons();
 
+  const QString face = Cp1250ToQString(CeFontName);
+  for (QWidget* control : std::initializer_list<QWidget*>{edtKezdoPont, lstPontok, edtVegPont}) {
+    QFont font = control->font();
+    font.setFamily(face);
+    control->setFont(font);
+  }
+  BuildLayout();
+  ApplyLanguage();
+}
+
+TUtiPontokForm::~TUtiPontokForm() = default;
+
+void TUtiPontokForm::CreateRouteTypeGroup() {
   radTipus = new QGroupBox(this);
   radTipus->setObjectName("radTipus");
   auto* tipusLayout = new QHBoxLayout(radTipus);  // three items in three columns
@@ -141,9 +160,17 @@ TUtiPontokForm::TUtiPontokForm(const MapEngine& map, const AppServices& services
     tipusGroup_->addButton(item, i);
     radTipusItems[static_cast<size_t>(i)] = item;
   }
+}
 
+void TUtiPontokForm::CreateStartControls() {
   edtKezdoPont = MakeNameEdit(this, "edtKezdoPont");
   btnUtKezdet = MakeButton(this, "btnUtKezdet");
+  connect(btnUtKezdet, &QPushButton::clicked, this, &TUtiPontokForm::btnUtKezdetClick);
+}
+
+// The intermediate points with the arrows that reorder them and the buttons that add and delete
+// them; the averages button ends that column of buttons.
+void TUtiPontokForm::CreateWaypointControls() {
   Label2 = new QLabel(this);
   Label2->setObjectName("Label2");
   lstPontok = new QListWidget(this);
@@ -157,22 +184,37 @@ TUtiPontokForm::TUtiPontokForm(const MapEngine& map, const AppServices& services
   btnTorolPont = MakeButton(this, "btnTorolPont");
   btnTorolMind = MakeButton(this, "btnTorolMind");
   btnAllitas = MakeButton(this, "btnAllitas");
+
+  connect(btnUjPont, &QPushButton::clicked, this, &TUtiPontokForm::btnUjPontClick);
+  connect(btnTorolPont, &QPushButton::clicked, this, &TUtiPontokForm::btnTorolPontClick);
+  connect(btnTorolMind, &QPushButton::clicked, this, &TUtiPontokForm::btnTorolMindClick);
+  connect(btnFel, &QPushButton::clicked, this, &TUtiPontokForm::btnFelClick);
+  connect(btnLe, &QPushButton::clicked, this, &TUtiPontokForm::btnLeClick);
+  connect(btnAllitas, &QPushButton::clicked, this, &TUtiPontokForm::btnAllitasClick);
+}
+
+void TUtiPontokForm::CreateDestinationControls() {
   edtVegPont = MakeNameEdit(this, "edtVegPont");
   btnUtiCel = MakeButton(this, "btnUtiCel");
+  connect(btnUtiCel, &QPushButton::clicked, this, &TUtiPontokForm::btnUtiCelClick);
+}
+
+void TUtiPontokForm::CreateButtons() {
   btnOK = MakeButton(this, "btnOK");
   btnCancel = MakeButton(this, "btnCancel");
+  // OK carries the OK result; the closing handler runs btnOKClick's check on it.
+  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btnCancel, &QPushButton::clicked, this, [this] {
+    btnCancelClick();
+    reject();
+  });
+}
 
-  const QString face = Cp1250ToQString(CeFontName);
-  for (QWidget* control : std::initializer_list<QWidget*>{edtKezdoPont, lstPontok, edtVegPont}) {
-    QFont font = control->font();
-    font.setFamily(face);
-    control->setFont(font);
-  }
-
-  // The route type across the top; below it the names on the left (the start, the intermediate
-  // points with their arrows, the destination), each beside the buttons that change it; OK and
-  // Cancel at the bottom right. Every size follows the texts and fonts; the dialog keeps the
-  // size its contents need.
+// The route type across the top; below it the names on the left (the start, the intermediate
+// points with their arrows, the destination), each beside the buttons that change it; OK and
+// Cancel at the bottom right. Every size follows the texts and fonts; the dialog keeps the size
+// its contents need.
+void TUtiPontokForm::BuildLayout() {
   layout_ = new QVBoxLayout(this);
   layout_->setSizeConstraint(QLayout::SetFixedSize);
   layout_->addWidget(radTipus);
@@ -211,26 +253,7 @@ TUtiPontokForm::TUtiPontokForm(const MapEngine& map, const AppServices& services
   layout_->addLayout(ending);
   // The arrows are as wide as their glyphs need, not as wide as a captioned button.
   for (QPushButton* arrow : {btnFel, btnLe}) arrow->setFixedWidth(CaptionButtonWidth(*arrow));
-
-  connect(btnUtKezdet, &QPushButton::clicked, this, &TUtiPontokForm::btnUtKezdetClick);
-  connect(btnUtiCel, &QPushButton::clicked, this, &TUtiPontokForm::btnUtiCelClick);
-  connect(btnUjPont, &QPushButton::clicked, this, &TUtiPontokForm::btnUjPontClick);
-  connect(btnTorolPont, &QPushButton::clicked, this, &TUtiPontokForm::btnTorolPontClick);
-  connect(btnTorolMind, &QPushButton::clicked, this, &TUtiPontokForm::btnTorolMindClick);
-  connect(btnFel, &QPushButton::clicked, this, &TUtiPontokForm::btnFelClick);
-  connect(btnLe, &QPushButton::clicked, this, &TUtiPontokForm::btnLeClick);
-  connect(btnAllitas, &QPushButton::clicked, this, &TUtiPontokForm::btnAllitasClick);
-  // OK carries the OK result; the closing handler runs btnOKClick's check on it.
-  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(btnCancel, &QPushButton::clicked, this, [this] {
-    btnCancelClick();
-    reject();
-  });
-
-  ApplyLanguage();
 }
-
-TUtiPontokForm::~TUtiPontokForm() = default;
 
 void TUtiPontokForm::ApplyLanguage() {
   const int language = map_.UiLanguage == 4 ? 1 : map_.UiLanguage;
@@ -261,11 +284,7 @@ void TUtiPontokForm::showEvent(QShowEvent* event) {
   FormActivate();
 }
 
-void TUtiPontokForm::FormActivate() {
-  ApplyLanguage();
-  const int mode = map_.Matrix.Mode <= 2 ? static_cast<int>(map_.Matrix.Mode) : 0;
-  radTipusItems[static_cast<size_t>(mode)]->setChecked(true);
-}
+void TUtiPontokForm::FormActivate() { ApplyLanguage(); }
 
 int TUtiPontokForm::RouteType() const {
   const int id = tipusGroup_->checkedId();
@@ -356,13 +375,12 @@ void TUtiPontokForm::btnLeClick() {
 }
 
 void TUtiPontokForm::btnAllitasClick() {
-  // The settings dialog's averages page on a working copy of the live settings, which take the
-  // copy on OK. Nothing is redrawn and no region is loaded.
-  if (!LiveSettings || !services_.Dialogs || !services_.Messages) return;
-  if (RunSettingsDialog(*services_.Dialogs, *services_.Messages, *LiveSettings, BeallitasMode::AveragesOnly,
-                        map_.UiLanguage, map_.DecimalSeparator, nullptr, this) &&
-      SettingsChosen)
-    *SettingsChosen = true;
+  // The settings dialog's averages page on a working copy of the map's live settings, which take
+  // the copy on OK. Nothing is redrawn and no region is loaded.
+  if (!services_.Dialogs || !services_.Messages) return;
+  if (RunSettingsDialog(*services_.Dialogs, *services_.Messages, map_.Settings, BeallitasMode::AveragesOnly,
+                        map_.UiLanguage, map_.DecimalSeparator, nullptr, this))
+    map_.SettingsChosen = true;
 }
 
 bool TUtiPontokForm::CheckInvalid() const {

@@ -1,9 +1,10 @@
 #pragma once
 // The waypoints dialog: the start, the destination, up to ten intermediate points in route order
 // and the route type of the next route. Every place is picked through the place search dialog.
-// The opener fills the public fields and controls, runs the dialog modally and reads them back
-// after OK. OK is refused (a message, the dialog stays open with its contents) while two
-// consecutive points of the route are equal or the start or destination is missing.
+// The opener fills the public fields and controls from a route request (FillWaypointsForm), runs
+// the dialog modally and reads them back after OK. OK is refused (a message, the dialog stays
+// open with its contents) while two consecutive points of the route are equal or the start or
+// destination is missing. The averages button edits the map's live settings.
 #include <QDialog>
 #include <array>
 #include <string>
@@ -12,7 +13,6 @@
 #include "engine/datafiles/point_types.h"
 
 class MapEngine;
-class TBeallitas;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -29,7 +29,7 @@ class TUtiPontokForm : public QDialog {
   static constexpr int MaxWaypoints = 10;
 
   // FormCreate: the Central European face on the three name controls.
-  TUtiPontokForm(const MapEngine& map, const AppServices& services, QWidget* parent = nullptr);
+  TUtiPontokForm(MapEngine& map, const AppServices& services, QWidget* parent = nullptr);
   ~TUtiPontokForm() override;
 
   GlobalPoint StartPoint = 0;  // global point numbers; 0 for none
@@ -39,11 +39,6 @@ class TUtiPontokForm : public QDialog {
   std::array<GlobalPoint, MaxWaypoints> Waypoints{};
   bool OkPressed = false;  // set by OK, cleared by Cancel
   bool Invalid = false;    // the check of the last OK
-  // The map's live settings, whose averages the averages button edits; none: the button does
-  // nothing.
-  TBeallitas* LiveSettings = nullptr;
-  // Set on OK of the averages (MapEngine::SettingsChosen).
-  bool* SettingsChosen = nullptr;
 
   QGroupBox* radTipus;
   std::array<QRadioButton*, 3> radTipusItems;  // 0 shortest, 1 fastest, 2 cheapest
@@ -91,6 +86,13 @@ class TUtiPontokForm : public QDialog {
   void done(int result) override;
 
  private:
+  // The controls by group, with the handlers they run, and their layout.
+  void CreateRouteTypeGroup();
+  void CreateStartControls();
+  void CreateWaypointControls();
+  void CreateDestinationControls();
+  void CreateButtons();
+  void BuildLayout();
   void FormActivate();
   // A place search preset to the current point and name; true with both updated on OK.
   bool ChoosePlace(GlobalPoint& point, QLineEdit* edit);
@@ -98,7 +100,7 @@ class TUtiPontokForm : public QDialog {
   void SwapWaypoints(int row);  // exchanges rows row and row + 1 with their points
   bool CheckInvalid() const;
 
-  const MapEngine& map_;
+  MapEngine& map_;
   const AppServices& services_;
   QButtonGroup* tipusGroup_;
   QVBoxLayout* layout_;

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "app/floating_windows.h"
+#include "app/floating_window.h"
 #include "engine/route_lists.h"
 #include "platform/win/image_canvas.h"
 

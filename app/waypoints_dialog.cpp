@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QWidget>
 
 #include "app/utipontok_form.h"
@@ -22,9 +23,9 @@ WaypointsDialog::WaypointsDialog(MapEngine& map, const AppServices& services, QW
 std::optional<RouteRequest> WaypointsDialog::Run(const RouteRequest* current) {
   if (!services_.Dialogs) return std::nullopt;
   TUtiPontokForm form(map_, services_, owner_ ? owner_->window() : nullptr);
-  form.LiveSettings = &map_.Settings;
-  form.SettingsChosen = &map_.SettingsChosen;
-  if (current) FillWaypointsForm(form, *current);
+  RouteRequest fresh;  // a new route: no places, the route type of the last one
+  fresh.Mode = map_.Matrix.Mode;
+  FillWaypointsForm(form, current ? *current : fresh);
   if (services_.Dialogs->Run(form) != QDialog::Accepted) return std::nullopt;
   return ReadWaypointsForm(form);
 }
@@ -39,6 +40,8 @@ void FillWaypointsForm(TUtiPontokForm& form, const RouteRequest& request) {
     if (form.WaypointCount >= TUtiPontokForm::MaxWaypoints) break;
     form.AppendWaypoint(request.Waypoints[i], name);  // one without a point is left out
   }
+  const RouteMode mode = request.Mode <= Cheapest ? request.Mode : Shortest;
+  form.radTipusItems[static_cast<size_t>(mode)]->setChecked(true);
 }
 
 RouteRequest ReadWaypointsForm(const TUtiPontokForm& form) {

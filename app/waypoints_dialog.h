@@ -1,8 +1,9 @@
 #pragma once
 // The engine's route request dialog on the waypoints dialog: NewRoute and ModifyRoute call Run,
-// which creates TUtiPontokForm, fills it from the current request, runs it through the
-// services' dialog runner and hands back what it holds after OK. It lives as a child of its
-// owner widget (the map control), so it goes when the map control goes.
+// which creates TUtiPontokForm, fills it from the current request (a new route: no places and
+// the route type of the last one), runs it through the services' dialog runner and hands back
+// what it holds after OK. It lives as a child of its owner widget (the map control), so it goes
+// when the map control goes.
 #include <QObject>
 #include <optional>
 
@@ -28,6 +29,7 @@ class WaypointsDialog : public QObject, public RouteRequestDialog {
 };
 
 // The opening protocol's two halves: the dialog filled from a request (ten intermediate points
-// at most), and the request read back from it (names cut to 25 characters).
+// at most, the route type selected), and the request read back from it (names cut to 25
+// characters).
 void FillWaypointsForm(TUtiPontokForm& form, const RouteRequest& request);
 RouteRequest ReadWaypointsForm(const TUtiPontokForm& form);

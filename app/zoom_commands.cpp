@@ -1,7 +1,7 @@
 // Zooming by one step and back to the base map. The scale index runs from 1 (1:10,000,000) to 9
 // (1:25,000); a step past either end only tells the user and changes nothing.
-#include "app/floating_windows.h"
 #include "app/main_form.h"
+#include "app/utvonal_form.h"
 #include "engine/lang_texts.h"
 
 namespace {

@@ -16,14 +16,15 @@
 #include <vector>
 
 #include "app/beallitas_form.h"
-#include "app/floating_windows.h"
 #include "app/font_form.h"
 #include "app/helyseg_form.h"
 #include "app/nevjegy_form.h"
 #include "app/nyelv_form.h"
 #include "app/nyelvek_form.h"
+#include "app/statiszt_form.h"
 #include "app/szoveg_form.h"
 #include "app/utipontok_form.h"
+#include "app/utvonal_form.h"
 #include "engine/common.h"
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"

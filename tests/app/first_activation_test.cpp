@@ -9,11 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "app/floating_windows.h"
 #include "app/font_form.h"
 #include "app/nyelv_form.h"
 #include "app/settings_file_messages.h"
 #include "app/szoveg_form.h"
+#include "app/tools_form.h"
+#include "app/utvonal_form.h"
+#include "mapview/hol_form.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
 #include "tests/fixtures/file_size_limit.h"

@@ -11,11 +11,11 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/floating_windows.h"
 #include "app/helyseg_form.h"
 #include "app/nyelv_form.h"
 #include "app/settings_command.h"
 #include "app/utipontok_form.h"
+#include "app/utvonal_form.h"
 #include "engine/ce_text.h"
 #include "engine/datafiles/cp1250_unicode.h"
 #include "platform/win/cp1250_qstring.h"

@@ -10,7 +10,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "app/floating_windows.h"
+#include "app/statiszt_form.h"
+#include "app/tools_form.h"
+#include "app/utvonal_form.h"
+#include "mapview/hol_form.h"
 #include "tests/app/app_world.h"
 
 namespace {

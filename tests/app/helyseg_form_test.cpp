@@ -95,7 +95,7 @@ TEST(HelysegForm, OpensInAllRegionsModeAtTheNameAndReturnsTheChoice) {
     EXPECT_TRUE(f.radModItems[1]->isChecked());
     EXPECT_FALSE(f.radOrszag->isVisibleTo(&f));
     EXPECT_TRUE(f.lblBeirt->isVisibleTo(&f));
-    EXPECT_EQ(f.TypedPrefix(), "") << "the starting prefix is used once";
+    EXPECT_EQ(f.Search().Prefix(), "") << "the starting prefix is used once";
     EXPECT_EQ(CurrentText(f.lst), "Torda");
     EXPECT_EQ(QStringToCp1250(f.lblBeirt->text()), Utf8ToCp1250("Kiválasztás név szerint"));
     EXPECT_EQ(f.lblRegio->text(), QStringLiteral("Region 1"));
@@ -143,11 +143,11 @@ TEST(HelysegForm, TypingSpecialLettersAndBackspace) {
     EXPECT_EQ(CurrentText(f.lst), Utf8ToCp1250("Kolozsvár"));
     EXPECT_EQ(f.lblBeirt->text(), QStringLiteral("KO"));
     f.TypeChar('\xE1');  // á typed on the keyboard: taken as its upper case, as a click is
-    EXPECT_EQ(f.TypedPrefix(), "KO\xC1");
+    EXPECT_EQ(f.Search().Prefix(), "KO\xC1");
     f.TypeChar('#');  // in none of the alphabets: swallowed
-    EXPECT_EQ(f.TypedPrefix(), "KO\xC1");
+    EXPECT_EQ(f.Search().Prefix(), "KO\xC1");
     f.TypeChar('\xE6');  // ć, which the data writes as c
-    EXPECT_EQ(f.TypedPrefix(),
+    EXPECT_EQ(f.Search().Prefix(),
               "KO\xC1"
               "C");
     f.TypeChar('\b');
@@ -155,14 +155,14 @@ TEST(HelysegForm, TypingSpecialLettersAndBackspace) {
     f.TypeChar('\b');
     EXPECT_EQ(CurrentText(f.lst), "Klausenburg");
     f.TypeChar('\b');
-    EXPECT_EQ(f.TypedPrefix(), "");
+    EXPECT_EQ(f.Search().Prefix(), "");
     EXPECT_EQ(CurrentText(f.lst), "Klausenburg") << "clearing the prefix does not move the list";
     EXPECT_EQ(QStringToCp1250(f.lblBeirt->text()), Utf8ToCp1250("Kiválasztás név szerint"));
 
     const auto letters = f.lstSpeciBetuk->findItems(QString::fromUtf8("á"), Qt::MatchExactly);
     ASSERT_EQ(letters.size(), 1);
     f.lstSpeciBetukClick(f.lstSpeciBetuk->row(letters.front()));
-    EXPECT_EQ(f.TypedPrefix(), "\xC1");
+    EXPECT_EQ(f.Search().Prefix(), "\xC1");
     f.btnCancel->click();
   });
 }
@@ -290,17 +290,17 @@ TEST(HelysegForm, OnlyCharactersGoToThePrefix) {
     PressKey(f.lst, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
     PressKey(f.lst, Qt::Key_O, Qt::NoModifier, QStringLiteral("o"));
     PressKey(f.lst, Qt::Key_K, Qt::ControlModifier, QStringLiteral("\x0b"));
-    EXPECT_EQ(f.TypedPrefix(), "KO") << "Ctrl+K types nothing";
+    EXPECT_EQ(f.Search().Prefix(), "KO") << "Ctrl+K types nothing";
     EXPECT_EQ(CurrentText(f.lst), Utf8ToCp1250("Kolozsvár"));
     PressKey(f.lst, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-    EXPECT_EQ(f.TypedPrefix(), "K");
+    EXPECT_EQ(f.Search().Prefix(), "K");
 
     PressKey(f.lst, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
     EXPECT_NE(f.focusWidget(), f.lst) << "Tab moves the focus on";
     f.lst->setFocus();
     PressKey(f.lst, Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("\t"));
     EXPECT_NE(f.focusWidget(), f.lst) << "Shift+Tab moves it back";
-    EXPECT_EQ(f.TypedPrefix(), "K");
+    EXPECT_EQ(f.Search().Prefix(), "K");
     f.lst->setFocus();
     PressKey(f.lst, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
     closedByEsc = !f.isVisible();

@@ -166,12 +166,12 @@ TEST(KeyboardLetters, EveryLetterOfTheFourLayoutsCountsAsTheDataLetterInEveryMod
       };
       const auto typedInTheList = [&](const QString& key, char letter) {
         TypeKeys(f.lst, key);
-        EXPECT_EQ(f.TypedPrefix(), std::string(1, letter));
+        EXPECT_EQ(f.Search().Prefix(), std::string(1, letter));
         EXPECT_EQ(QStringToCp1250(f.lblBeirt->text()), std::string(1, letter));
         Backspace(f.lst);
-        EXPECT_EQ(f.TypedPrefix(), "");
+        EXPECT_EQ(f.Search().Prefix(), "");
         Commit(f.lst, key);
-        EXPECT_EQ(f.TypedPrefix(), std::string(1, letter)) << "through the input method";
+        EXPECT_EQ(f.Search().Prefix(), std::string(1, letter)) << "through the input method";
         Backspace(f.lst);
       };
       // All regions (the dialog opens so), then the region mode of the layout's language.
@@ -185,7 +185,7 @@ TEST(KeyboardLetters, EveryLetterOfTheFourLayoutsCountsAsTheDataLetterInEveryMod
             f.lstSpeciBetuk->findItems(Cp1250ToQString(std::string(1, LowCaseCE(letter))), Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
         f.lstSpeciBetukClick(f.lstSpeciBetuk->row(items.front()));
-        EXPECT_EQ(f.TypedPrefix(), std::string(1, letter));
+        EXPECT_EQ(f.Search().Prefix(), std::string(1, letter));
         Backspace(f.lst);
       });
       // The syllable box, typed into as well.
@@ -195,7 +195,7 @@ TEST(KeyboardLetters, EveryLetterOfTheFourLayoutsCountsAsTheDataLetterInEveryMod
           f.edtSzotag->clear();
           type(f.edtSzotag, key);
           EXPECT_EQ(QStringToCp1250(f.edtSzotag->text()), std::string(1, letter));
-          EXPECT_EQ(f.TypedPrefix(), std::string(1, letter));
+          EXPECT_EQ(f.Search().Prefix(), std::string(1, letter));
         }
       });
     });

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "app/floating_windows.h"
+#include "mapview/hol_form.h"
 #include "mapview/overview_frame.h"
 #include "mapview/region_pictures.h"
 #include "platform/win/cp1250_qstring.h"

@@ -27,9 +27,10 @@ std::string SelectedName(const PlaceWindow& window) {
 
 // The name the prefix search lands on, as the dialog shows it after refilling.
 std::string Found(PlaceSearch& search, const std::string& utf8Prefix) {
-  const auto position = search.SearchPrefix(Utf8ToCp1250(utf8Prefix));
+  search.SetPrefix(Utf8ToCp1250(utf8Prefix));
+  const auto position = search.SearchPrefix();
   if (!position) return "<none>";
-  return SelectedName(search.Window(*position, Utf8ToCp1250(utf8Prefix)));
+  return SelectedName(search.Window(*position));
 }
 
 PlaceSearch RegionSearch(const PlaceWorld& world, int region, int slot) {
@@ -62,14 +63,16 @@ TEST(PlaceSearch, PrefixSearchLandsOnTheFirstNameInTheLanguagesOrder) {
       {"exact name", &romanian, "Turda", "Turda"},
   };
   for (const Case& c : cases) EXPECT_EQ(Found(*c.Search, c.Prefix), Utf8ToCp1250(c.Expected)) << c.Edge;
-  EXPECT_FALSE(romanian.SearchPrefix("").has_value());
+  romanian.SetPrefix("");
+  EXPECT_FALSE(romanian.SearchPrefix().has_value());
 }
 
 TEST(PlaceSearch, RegionWindowAroundThePosition) {
   PlaceWorld small(100);
   PlaceSearch whole = RegionSearch(small, 4, 1);
   ASSERT_EQ(whole.Count(), 100u);
-  const PlaceWindow all = whole.Window(70, "A05");
+  whole.SetPrefix("A05");
+  const PlaceWindow all = whole.Window(70);
   EXPECT_EQ(all.Rows.size(), 100u) << "an index of 100 names is listed whole";
   EXPECT_EQ(SelectedName(all), "A050") << "and the prefix picks the row";
 
@@ -82,13 +85,15 @@ TEST(PlaceSearch, RegionWindowAroundThePosition) {
   };
   for (const Case& c : {Case{0, "A000", "A000"}, Case{500, "A450", "A499"}, Case{950, "A899", "A949"},
                         Case{1000, "A899", "A999"}, Case{5000, "A899", "A999"}}) {
-    const PlaceWindow window = search.Window(c.Position, "");
+    const PlaceWindow window = search.Window(c.Position);
     ASSERT_EQ(window.Rows.size(), 101u) << c.Position;
     EXPECT_EQ(TrimTrailingSpaces(window.Rows.front().Name), c.First) << c.Position;
     EXPECT_EQ(SelectedName(window), c.Selected) << c.Position;
   }
-  EXPECT_EQ(search.SearchPrefix("Z"), 1000u) << "no later letter has names: the scan runs to the last record";
-  EXPECT_EQ(search.SearchPrefix("A5"), 501u) << "the position is one past the record found";
+  search.SetPrefix("Z");
+  EXPECT_EQ(search.SearchPrefix(), 1000u) << "no later letter has names: the scan runs to the last record";
+  search.SetPrefix("A5");
+  EXPECT_EQ(search.SearchPrefix(), 501u) << "the position is one past the record found";
 }
 
 TEST(PlaceSearch, AllRegionsSkipsHiddenRegions) {
@@ -96,7 +101,7 @@ TEST(PlaceSearch, AllRegionsSkipsHiddenRegions) {
   PlaceSearch search(world.Map, world.Dir.Path());
   search.OpenAllIndexes();
   search.SetMode(PlaceSearchMode::AllRegions);
-  const PlaceWindow window = search.Window(0, "");
+  const PlaceWindow window = search.Window(0);
   EXPECT_EQ(Names(window.Rows), (std::vector<std::string>{"Alba Iulia", "Cluj", Utf8ToCp1250("Gyulafehérvár"),
                                                           "Hermannstadt", "Klausenburg", Utf8ToCp1250("Kolozsvár"),
                                                           "Nagyszeben", "Sibiu", "Thorenburg", "Torda", "Turda"}))
@@ -111,9 +116,10 @@ TEST(PlaceSearch, AllRegionsWindowKeepsFullRowsAroundThePosition) {
   PlaceSearch search(world.Map, world.Dir.Path());
   search.OpenAllIndexes();
   search.SetMode(PlaceSearchMode::AllRegions);
-  const auto position = search.SearchPrefix("A150");
+  search.SetPrefix("A150");
+  const auto position = search.SearchPrefix();
   ASSERT_TRUE(position.has_value());
-  const PlaceWindow window = search.Window(*position, "");
+  const PlaceWindow window = search.Window(*position);
   EXPECT_EQ(window.Rows.size(), 101u);
   EXPECT_EQ(window.Selected, 50);
   EXPECT_EQ(SelectedName(window), "A150");
@@ -160,6 +166,46 @@ TEST(PlaceSearch, DetailsAndPointOfASettlement) {
   EXPECT_FALSE(search.AcceptsTypedChar('\xE1')) << "á is no letter of the Romanian alphabet";
 }
 
+TEST(PlaceSearch, ThePrefixHoldsEachLetterAsTheSearchReadsIt) {
+  PlaceWorld world;
+  PlaceSearch search = RegionSearch(world, 1, 1);
+  struct Case {
+    const char* Edge;
+    const char* Typed;  // UTF-8, one character after another
+    const char* Prefix;
+  };
+  const Case cases[] = {
+      {"plain letters upper-cased", "kol", "KOL"},           {"an accented letter as its upper case", "á", "Á"},
+      {"Slovak ľ as the l the data writes", "šaľa", "ŠALA"}, {"ć as the c the data writes", "ć", "C"},
+      {"the program's own upper case: ß stays", "ß", "ß"},
+  };
+  for (const Case& c : cases) {
+    search.ClearPrefix();
+    for (const char ch : Utf8ToCp1250(c.Typed)) search.AddToPrefix(ch);
+    EXPECT_EQ(search.Prefix(), Utf8ToCp1250(c.Prefix)) << c.Edge;
+    search.SetPrefix(Utf8ToCp1250(c.Typed));
+    EXPECT_EQ(search.Prefix(), Utf8ToCp1250(c.Prefix)) << c.Edge << ", set whole";
+  }
+
+  // Every character reads the same once more, so a prefix read twice is still the prefix.
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string once = PlaceSearch::SearchText(std::string(1, static_cast<char>(byte)));
+    EXPECT_EQ(PlaceSearch::SearchText(once), once) << "byte " << byte;
+  }
+
+  const std::string typed(30, 'a');
+  search.ClearPrefix();
+  for (const char ch : typed) search.AddToPrefix(ch);
+  EXPECT_EQ(search.Prefix(), std::string(PlaceSearch::MaxPrefix, 'A')) << "a full prefix takes no more";
+  search.SetPrefix(typed);
+  EXPECT_EQ(search.Prefix().size(), PlaceSearch::MaxPrefix);
+  search.RemoveLastLetter();
+  EXPECT_EQ(search.Prefix().size(), PlaceSearch::MaxPrefix - 1);
+  search.ClearPrefix();
+  search.RemoveLastLetter();
+  EXPECT_EQ(search.Prefix(), "");
+}
+
 TEST(PlaceSearch, BadRecordsEndTheReadWithoutCrashing) {
   PlaceWorld world;
   // A settlement past its file, and one without a map point.
@@ -182,13 +228,14 @@ TEST(PlaceSearch, BadRecordsEndTheReadWithoutCrashing) {
   PlaceSearch all(world.Map, world.Dir.Path());
   all.OpenAllIndexes();
   all.SetMode(PlaceSearchMode::AllRegions);
-  EXPECT_EQ(all.Window(0, "").Rows.size(), 2u);
+  EXPECT_EQ(all.Window(0).Rows.size(), 2u);
   EXPECT_LE(all.SearchSyllable("A").Rows.size(), 2u);
 
   // A letter start past the index ends the prefix search.
   world.Map.Region(1).Language(1).LetterStart.fill(60000);
   PlaceSearch pastIndex = RegionSearch(world, 1, 1);
-  EXPECT_FALSE(pastIndex.SearchPrefix("C").has_value());
+  pastIndex.SetPrefix("C");
+  EXPECT_FALSE(pastIndex.SearchPrefix().has_value());
 }
 
 TEST(PlaceSearch, NeighbourIsTheNextListedName) {
@@ -218,13 +265,15 @@ TEST(PlaceSearch, NeighbourIsTheNextListedName) {
       {"all regions: after the last listed name, only hidden records follow", &all, "A299", 1, "<none>"},
   };
   for (const Case& c : cases) {
-    const auto from = c.Search->SearchPrefix(c.From);
+    c.Search->SetPrefix(c.From);
+    const auto from = c.Search->SearchPrefix();
     ASSERT_TRUE(from.has_value()) << c.Edge;
-    const PlaceWindow window = c.Search->Window(*from, "");
+    c.Search->ClearPrefix();
+    const PlaceWindow window = c.Search->Window(*from);
     ASSERT_EQ(SelectedName(window), c.From) << c.Edge;
     const PlaceRow& row = window.Rows.at(static_cast<size_t>(window.Selected));
-    EXPECT_EQ(SelectedName(c.Search->Window(c.Search->PositionOf(row), "")), c.From) << c.Edge;
+    EXPECT_EQ(SelectedName(c.Search->Window(c.Search->PositionOf(row))), c.From) << c.Edge;
     const auto next = c.Search->NeighbourPosition(row, c.Step);
-    EXPECT_EQ(next ? SelectedName(c.Search->Window(*next, "")) : "<none>", c.Expected) << c.Edge;
+    EXPECT_EQ(next ? SelectedName(c.Search->Window(*next)) : "<none>", c.Expected) << c.Edge;
   }
 }

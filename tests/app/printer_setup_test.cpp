@@ -2,7 +2,7 @@
 // both print on; a cancelled set-up keeps the printer.
 #include <QAction>
 
-#include "app/floating_windows.h"
+#include "app/utvonal_form.h"
 #include "tests/app/commands_world.h"
 
 namespace {

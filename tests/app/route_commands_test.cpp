@@ -6,7 +6,8 @@
 #include <QRadioButton>
 #include <stdexcept>
 
-#include "app/floating_windows.h"
+#include "app/statiszt_form.h"
+#include "app/utvonal_form.h"
 #include "tests/app/commands_world.h"
 
 namespace {

@@ -9,8 +9,9 @@
 #include <QStandardPaths>
 #include <fstream>
 
-#include "app/floating_windows.h"
 #include "app/info_form.h"
+#include "app/statiszt_form.h"
+#include "app/utvonal_form.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
 

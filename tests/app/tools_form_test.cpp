@@ -2,6 +2,8 @@
 // hints of every language, each button running its command with the palette hidden and shown
 // again at the same place (leaving the program: not again), closing and reopening it from the
 // status bar, and its activation closing the scale list.
+#include "app/tools_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,7 +13,6 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "app/floating_windows.h"
 #include "engine/lang_texts.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"

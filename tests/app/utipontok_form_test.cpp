@@ -64,9 +64,11 @@ std::vector<GlobalPoint> Points(const TUtiPontokForm& form) {
 
 TEST(UtiPontokForm, PicksEveryPlaceThroughThePlaceSearchAndKeepsTheRouteType) {
   WaypointsWorld world;
-  world.Map.Matrix.Mode = Cheapest;
   const GlobalPoint base1 = world.Map.Region(1).Base;
   TUtiPontokForm form(world.Map, world.Services);
+  RouteRequest cheapest;
+  cheapest.Mode = Cheapest;
+  FillWaypointsForm(form, cheapest);
   world.AddStep([&](TUtiPontokForm& f) {
     EXPECT_EQ(QStringToCp1250(f.windowTitle()), Utf8ToCp1250("Uticélok beállítása"));
     EXPECT_EQ(f.btnUjPont->text(), QString::fromUtf8("   Új      ")) << "the caption's blanks stay";

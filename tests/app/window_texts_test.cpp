@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QLabel>
 
-#include "app/floating_windows.h"
+#include "app/tools_form.h"
+#include "app/utvonal_form.h"
 #include "engine/lang_texts.h"
+#include "mapview/hol_form.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
 

@@ -1,4 +1,4 @@
-#include "app/floating_windows.h"
+#include "app/floating_window.h"
 
 #include <QCloseEvent>
 
