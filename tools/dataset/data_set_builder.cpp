@@ -191,5 +191,6 @@ void DataSetBuilder::Write(const std::filesystem::path& dir) {
   for (const IndexEntry& e : master) records.push_back(slots[e.Tag]);
   WriteRecordFile(dir, MasterIndexFileName, records);
   WriteRecordFile(dir, MasterLetterStartFileName, LetterStarts(master, MasterAlphabet));
+  // The crossing file as the maintenance tool and ZOMADOS name it; ZOMA finds it whatever the case.
   WriteRecordFile(dir, "atkelok.dat", Crossings);
 }
