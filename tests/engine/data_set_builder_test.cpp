@@ -189,4 +189,32 @@ TEST(DataSetBuilder, RefusesCountsThatTheRoadFieldsCannotHold) {
   EXPECT_THROW(region.Road(a, b, 10, 2, "", std::vector<ShapePointRecord>(256)), std::length_error);
 }
 
+TEST(DataSetBuilder, TakesDataCharsetTextAsItStandsAndNumbersInTheOrderGiven) {
+  RegionBuilder utf8(2), given(2, GivenText::DataCharset);
+  const std::string stored = WinToDosText(Utf8ToCp1250("Székesfehérvár"));
+  SettlementDetails details;
+  details.AreaCode = "22";
+  details.PostalCode = "8000";
+  utf8.Settlement(1, 1, {{'H', "Székesfehérvár"}}, details);
+  given.Settlement(1, 1, {{'H', stored}}, details);
+  EXPECT_EQ(given.County("FE", stored), utf8.County("FE", "Székesfehérvár"));
+  utf8.Finish();
+  given.Finish();
+  EXPECT_EQ(given.NameIndexes, utf8.NameIndexes);
+  EXPECT_EQ(given.Settlements, utf8.Settlements);
+  EXPECT_EQ(given.Counties, utf8.Counties);
+
+  // Numbers given before any road keep their places; a road's new number comes after them.
+  const LocalPoint a = given.Point(2, 2), b = given.Point(3, 3);
+  EXPECT_EQ(given.RoadNumber("M7"), 0);
+  EXPECT_EQ(given.RoadNumber("71"), 1);
+  given.Road(a, b, 10, 2, "84");
+  given.Road(a, b, 10, 2, "71");
+  EXPECT_EQ(given.RoadNumber("M7"), 0);
+  ASSERT_EQ(given.RoadNames.size(), 3u);
+  EXPECT_EQ(given.RoadNames[2].Number, "84");
+  EXPECT_EQ(given.Roads[0].RoadNameIndex, 2);
+  EXPECT_EQ(given.Roads[1].RoadNameIndex, 1);
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ TEST(CrossingLinks, RoadMinutesFollowTheDosSpeeds) {
 }
 
 TEST(CrossingLinks, EveryTwoCrossingsOfARegionAreLinked) {
-  const SampleDataSet& set = WrittenSet();
+  const WrittenDataSet& set = WrittenSet();
   std::map<int, std::set<int>> crossingsOf;  // region -> crossing numbers with an end in it
   for (size_t c = 0; c < set.Crossings.size(); ++c) {
     crossingsOf[set.Crossings[c].RegionA].insert(static_cast<int>(c + 1));

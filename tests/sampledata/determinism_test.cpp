@@ -11,7 +11,8 @@ namespace {
 
 TEST(SampleDataBuild, RebuildingGivesTheSameBytes) {
   TempDir dir;
-  WriteDataSet(BuildSampleData(ZOMA_GAZETTEER_DIR), dir.Path());
+  SampleDataSet set = BuildSampleData(ZOMA_GAZETTEER_DIR);
+  WriteDataSet(set, dir.Path());
   size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
     const auto name = entry.path().filename();

@@ -30,7 +30,7 @@ struct PlacedCrossing {
 MapPosition At(const PointRecord& p) { return {double(p.X), double(p.Y)}; }
 
 // The numbers of the roads that end at a point of a region.
-std::set<std::string> NumbersAt(const RegionRecords& r, LocalPoint point) {
+std::set<std::string> NumbersAt(const WrittenRegion& r, LocalPoint point) {
   std::set<std::string> out;
   for (const RoadRecord& road : r.Roads)
     if ((road.From == point || road.To == point) && road.RoadNameIndex < r.RoadNames.size())
@@ -39,11 +39,11 @@ std::set<std::string> NumbersAt(const RegionRecords& r, LocalPoint point) {
 }
 
 std::vector<PlacedCrossing> WrittenCrossings() {
-  const SampleDataSet& set = WrittenSet();
+  const WrittenDataSet& set = WrittenSet();
   std::vector<PlacedCrossing> out;
   for (const CrossingRecord& c : set.Crossings) {
-    const RegionRecords& a = set.Regions[c.RegionA - 1u];
-    const RegionRecords& b = set.Regions[c.RegionB - 1u];
+    const WrittenRegion& a = set.Regions[c.RegionA - 1u];
+    const WrittenRegion& b = set.Regions[c.RegionB - 1u];
     out.push_back({c.RegionA, c.RegionB, At(a.Points.at(c.PointA - 1u)), c.Class, NumbersAt(a, c.PointA),
                    NumbersAt(b, c.PointB)});
   }
@@ -120,11 +120,11 @@ TEST(KnownCrossings, PlacesNearTheDanubeLieOnTheirCountysBank) {
 
 TEST(KnownCrossings, NoRoadCrossesTheDanubeOffItsBridgesAndFerries) {
   size_t overBridges = 0;
-  for (const RegionRecords& r : WrittenSet().Regions)
+  for (const WrittenRegion& r : WrittenSet().Regions)
     for (const RoadRecord& road : r.Roads) {
       std::vector<MapPosition> course = {At(r.Points.at(road.From - 1u))};
       for (size_t k = 0; k < road.ShapeCount; ++k) {
-        const ShapePointRecord& s = r.ShapePoints.at(road.FirstShape + k);
+        const ShapePointRecord& s = r.Shapes.at(road.FirstShape + k);
         course.push_back({double(s.X), double(s.Y)});
       }
       course.push_back(At(r.Points.at(road.To - 1u)));

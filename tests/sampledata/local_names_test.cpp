@@ -19,7 +19,7 @@ namespace {
 // The names of each settlement of a region in its languages' order, keyed by the native name
 // (several settlements may share one).
 std::multimap<std::string, std::vector<std::string>> NamesOfRegion(int region) {
-  const RegionRecords& r = WrittenSet().Regions[static_cast<size_t>(region - 1)];
+  const WrittenRegion& r = WrittenSet().Regions[static_cast<size_t>(region - 1)];
   std::map<uint16_t, std::vector<std::string>> bySettlement;
   for (size_t k = 0; k < r.NameIndexes.size(); ++k)
     for (const NameRecord& n : r.NameIndexes[k]) {

@@ -27,16 +27,16 @@ class Components {
 };
 
 TEST(SampleSetLimits, CountsStayWithinWhatTheReadersHold) {
-  const SampleDataSet& set = WrittenSet();
+  const WrittenDataSet& set = WrittenSet();
   size_t points = 0;
   for (int region = 1; region <= RegionCount; ++region) {
     SCOPED_TRACE("region " + std::to_string(region));
-    const RegionRecords& r = set.Regions[static_cast<size_t>(region - 1)];
+    const WrittenRegion& r = set.Regions[static_cast<size_t>(region - 1)];
     points += r.Points.size();
     EXPECT_LE(r.Points.size(), 7100u) << "ZOMADOS's tables of one region";
     EXPECT_LT(r.Settlements.size(), 30000u);
     EXPECT_LE(r.RoadNames.size(), 255u) << "255 is the road without a number";
-    EXPECT_LE(r.ShapePoints.size(), 65536u);
+    EXPECT_LE(r.Shapes.size(), 65536u);
     for (const auto& index : r.NameIndexes) EXPECT_LT(index.size(), 32768u);
     std::map<LocalPoint, int> roadsAt;
     for (const RoadRecord& road : r.Roads) {
@@ -57,7 +57,7 @@ TEST(SampleSetLimits, CountsStayWithinWhatTheReadersHold) {
 }
 
 TEST(SampleSetLimits, EverySettlementReachesEveryOther) {
-  const SampleDataSet& set = WrittenSet();
+  const WrittenDataSet& set = WrittenSet();
   std::array<size_t, RegionCount> base{};
   size_t total = 0;
   for (int region = 1; region <= RegionCount; ++region) {
@@ -79,7 +79,7 @@ TEST(SampleSetLimits, EverySettlementReachesEveryOther) {
 
 TEST(SampleSetLimits, TheFirstRoutedRoadsJoinEachRegion) {
   for (int region = 1; region <= RegionCount; ++region) {
-    const RegionRecords& r = WrittenSet().Regions[static_cast<size_t>(region - 1)];
+    const WrittenRegion& r = WrittenSet().Regions[static_cast<size_t>(region - 1)];
     Components parts(r.Points.size() + 1);
     for (size_t i = 0; i < r.Roads.size() && i < DosRoutedRoads; ++i) parts.Join(r.Roads[i].From, r.Roads[i].To);
     for (size_t p = 2; p <= r.Points.size(); ++p)

@@ -34,7 +34,7 @@ void ExpectSortedWithStarts(const std::vector<std::string>& keys, const std::vec
 }
 
 TEST(SampleSetNames, ScramblingRoundTrips) {
-  for (const RegionRecords& r : WrittenSet().Regions)
+  for (const WrittenRegion& r : WrittenSet().Regions)
     for (const auto& index : r.NameIndexes)
       for (const NameRecord& n : index) {
         const std::string plain = n.PlainName();
@@ -54,7 +54,7 @@ TEST(SampleSetNames, NamesAreTheGazetteersNames) {
     for (const std::string* name : {&p.Name, &p.NameHu, &p.NameDe})
       if (!name->empty()) gazetteer.insert(Utf8ToDataCharset(*name).substr(0, 25));
   size_t names = 0;
-  for (const RegionRecords& r : WrittenSet().Regions)
+  for (const WrittenRegion& r : WrittenSet().Regions)
     for (const auto& index : r.NameIndexes)
       for (const NameRecord& n : index) {
         EXPECT_TRUE(gazetteer.count(n.PlainName())) << DosToWinText(n.PlainName());
@@ -65,7 +65,7 @@ TEST(SampleSetNames, NamesAreTheGazetteersNames) {
 
 TEST(SampleSetNames, EachNameIndexIsSortedWithItsLetterStarts) {
   for (int region = 1; region <= RegionCount; ++region) {
-    const RegionRecords& r = WrittenSet().Regions[static_cast<size_t>(region - 1)];
+    const WrittenRegion& r = WrittenSet().Regions[static_cast<size_t>(region - 1)];
     const std::string_view languages = RegionSetups[static_cast<size_t>(region - 1)].Languages;
     for (size_t k = 0; k < languages.size(); ++k) {
       SCOPED_TRACE(NameIndexFileName(region, languages[k]));
@@ -77,20 +77,20 @@ TEST(SampleSetNames, EachNameIndexIsSortedWithItsLetterStarts) {
 }
 
 TEST(SampleSetNames, MasterIndexHoldsEveryNameOnceInMasterOrder) {
-  const SampleDataSet& set = WrittenSet();
+  const WrittenDataSet& set = WrittenSet();
   std::set<std::pair<int, int>> seen;  // region slot, record
   std::vector<std::string> keys;
   for (const MasterIndexRecord& m : set.MasterIndex) {
     const int region = m.Region(), k = m.LanguagePosition();
     ASSERT_TRUE(region >= 1 && region <= RegionCount) << int(m.RegionSlot);
-    const RegionRecords& r = set.Regions[static_cast<size_t>(region - 1)];
+    const WrittenRegion& r = set.Regions[static_cast<size_t>(region - 1)];
     ASSERT_TRUE(k >= 1 && static_cast<size_t>(k) <= r.NameIndexes.size()) << int(m.RegionSlot);
     ASSERT_LT(m.NameIndex, r.NameIndexes[static_cast<size_t>(k - 1)].size());
     EXPECT_TRUE(seen.insert({m.RegionSlot, m.NameIndex}).second) << "listed twice";
     keys.push_back(Key(r.NameIndexes[static_cast<size_t>(k - 1)][m.NameIndex]));
   }
   size_t names = 0;
-  for (const RegionRecords& r : set.Regions)
+  for (const WrittenRegion& r : set.Regions)
     for (const auto& index : r.NameIndexes) names += index.size();
   EXPECT_EQ(set.MasterIndex.size(), names);
   ExpectSortedWithStarts(keys, set.MasterLetterStarts, MasterAlphabet);

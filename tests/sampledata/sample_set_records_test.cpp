@@ -14,7 +14,7 @@ namespace {
 TEST(SampleSetRecords, PointsAndSettlementsReferToEachOther) {
   for (int region = 1; region <= RegionCount; ++region) {
     SCOPED_TRACE("region " + std::to_string(region));
-    const RegionRecords& r = WrittenSet().Regions[static_cast<size_t>(region - 1)];
+    const WrittenRegion& r = WrittenSet().Regions[static_cast<size_t>(region - 1)];
     ASSERT_FALSE(r.Settlements.empty());
     std::vector<int> ownPoints(r.Settlements.size(), 0);
     for (size_t p = 0; p < r.Points.size(); ++p) {
@@ -47,7 +47,7 @@ TEST(SampleSetRecords, PointsAndSettlementsReferToEachOther) {
 TEST(SampleSetRecords, NamesFollowTheRegionsLanguageOrder) {
   for (int region = 1; region <= RegionCount; ++region) {
     SCOPED_TRACE("region " + std::to_string(region));
-    const RegionRecords& r = WrittenSet().Regions[static_cast<size_t>(region - 1)];
+    const WrittenRegion& r = WrittenSet().Regions[static_cast<size_t>(region - 1)];
     const std::string_view languages = RegionSetups[static_cast<size_t>(region - 1)].Languages;
     std::vector<std::set<size_t>> named(languages.size());  // name records reached, per language
     for (size_t s = 0; s < r.Settlements.size(); ++s) {
@@ -77,7 +77,7 @@ TEST(SampleSetRecords, NamesFollowTheRegionsLanguageOrder) {
 TEST(SampleSetRecords, RoadsLieInsideTheirFiles) {
   for (int region = 1; region <= RegionCount; ++region) {
     SCOPED_TRACE("region " + std::to_string(region));
-    const RegionRecords& r = WrittenSet().Regions[static_cast<size_t>(region - 1)];
+    const WrittenRegion& r = WrittenSet().Regions[static_cast<size_t>(region - 1)];
     for (size_t i = 0; i < r.Roads.size(); ++i) {
       const RoadRecord& road = r.Roads[i];
       ASSERT_GE(road.From, 1);
@@ -88,7 +88,7 @@ TEST(SampleSetRecords, RoadsLieInsideTheirFiles) {
       EXPECT_GE(road.Length, 1) << "every road is measured";
       EXPECT_TRUE(road.Class <= 4 || road.Class == 10) << int(road.Class);
       if (road.ShapeCount > 0) {
-        EXPECT_LE(road.FirstShape + road.ShapeCount, r.ShapePoints.size());
+        EXPECT_LE(road.FirstShape + road.ShapeCount, r.Shapes.size());
       }
       if (road.RoadNameIndex != NoRoadName) {
         EXPECT_LT(road.RoadNameIndex, r.RoadNames.size());
@@ -102,7 +102,7 @@ TEST(SampleSetRecords, RoadsLieInsideTheirFiles) {
 }
 
 TEST(SampleSetRecords, CrossingsJoinTwoRegionsAtOnePlace) {
-  const SampleDataSet& set = WrittenSet();
+  const WrittenDataSet& set = WrittenSet();
   ASSERT_FALSE(set.Crossings.empty());
   for (const CrossingRecord& c : set.Crossings) {
     ASSERT_TRUE(c.RegionA >= 1 && c.RegionA <= 6 && c.RegionB >= 1 && c.RegionB <= 6);
@@ -119,7 +119,7 @@ TEST(SampleSetRecords, CrossingsJoinTwoRegionsAtOnePlace) {
 // ZOMA's own start-up path: every region shown, loaded into the point table and the road graph
 // and joined through the crossings.
 TEST(SampleSetRecords, LoadShownRegionsLoadsTheWholeSet) {
-  const SampleDataSet& set = WrittenSet();
+  const WrittenDataSet& set = WrittenSet();
   ProgramDirScope scope(WrittenSetDir());
   MapEngine engine;
   engine.InitRegions();
@@ -127,12 +127,12 @@ TEST(SampleSetRecords, LoadShownRegionsLoadsTheWholeSet) {
   for (TOrszag& region : engine.Regions) region.Shown = true;
   ASSERT_TRUE(engine.LoadShownRegions());
   size_t points = 0, roads = 0;
-  for (const RegionRecords& r : set.Regions) points += r.Points.size(), roads += r.Roads.size();
+  for (const WrittenRegion& r : set.Regions) points += r.Points.size(), roads += r.Roads.size();
   EXPECT_EQ(engine.PointCount, points);
   EXPECT_EQ(engine.Matrix.EdgeCount(), roads + set.Crossings.size());
   for (int region = 1; region <= RegionCount; ++region) {
     const TOrszag& o = engine.Region(region);
-    const RegionRecords& r = set.Regions[static_cast<size_t>(region - 1)];
+    const WrittenRegion& r = set.Regions[static_cast<size_t>(region - 1)];
     ASSERT_TRUE(o.Loaded);
     for (const SettlementRecord& s : r.Settlements) {
       const MapPoint& p = engine.Points[o.Base + s.PointIndex + 1u];

@@ -24,8 +24,12 @@ std::vector<LetterStartWord> AsWords(const std::vector<uint16_t>& values) {
 
 }  // namespace
 
-RegionBuilder::RegionBuilder(int region)
-    : region_(region), languages_(RegionSetups.at(static_cast<size_t>(region - 1)).Languages) {}
+RegionBuilder::RegionBuilder(int region, GivenText text)
+    : region_(region), text_(text), languages_(RegionSetups.at(static_cast<size_t>(region - 1)).Languages) {}
+
+std::string RegionBuilder::Stored(const std::string& text) const {
+  return text_ == GivenText::DataCharset ? text : ToData(text);
+}
 
 LocalPoint RegionBuilder::Point(MapUnit x, MapUnit y) {
   Points.push_back({x, y, NoneWord});
@@ -52,15 +56,15 @@ LocalPoint RegionBuilder::Settlement(MapUnit x, MapUnit y, std::vector<std::pair
   record.PointIndex = static_cast<uint16_t>(p - 1);
   record.Class = details.Class;
   record.County = details.County;
-  record.AreaCode = ToData(details.AreaCode);
-  record.PostalCode = ToData(details.PostalCode);
+  record.AreaCode = Stored(details.AreaCode);
+  record.PostalCode = Stored(details.PostalCode);
   record.NameCount = static_cast<uint8_t>(names.size());
   Settlements.push_back(record);
   adminCentres_.push_back(details.AdminCentre);
   settlementNames_.emplace_back();
   for (auto& [letter, name] : names) {
     settlementNames_.back().push_back(names_.size());
-    names_.push_back({s, letter, ToData(name)});
+    names_.push_back({s, letter, Stored(name)});
   }
   return p;
 }
@@ -84,15 +88,7 @@ void RegionBuilder::Road(LocalPoint from, LocalPoint to, uint8_t length, uint8_t
   if (shape.size() > 255 || Shapes.size() + shape.size() > 65536)
     throw std::length_error("a road's shape points do not fit its ShapeCount and FirstShape");
   RoadRecord road{from, to, length, roadClass, NoRoadName, static_cast<uint8_t>(shape.size()), 0};
-  if (!number.empty()) {
-    const std::string stored = ToData(number);
-    auto it = std::find_if(RoadNames.begin(), RoadNames.end(), [&](const auto& r) { return r.Number == stored; });
-    // RoadNameIndex 255 means no number, so a region has at most 255 numbers that roads name.
-    if (it == RoadNames.end() && RoadNames.size() >= NoRoadName)
-      throw std::length_error("more than 255 road numbers in one region");
-    road.RoadNameIndex = static_cast<uint8_t>(it - RoadNames.begin());
-    if (it == RoadNames.end()) RoadNames.push_back({stored});
-  }
+  if (!number.empty()) road.RoadNameIndex = RoadNumber(number);
   if (!shape.empty()) {
     road.FirstShape = static_cast<uint16_t>(Shapes.size());
     Shapes.insert(Shapes.end(), shape.begin(), shape.end());
@@ -100,8 +96,19 @@ void RegionBuilder::Road(LocalPoint from, LocalPoint to, uint8_t length, uint8_t
   Roads.push_back(road);
 }
 
+uint8_t RegionBuilder::RoadNumber(const std::string& number) {
+  const std::string stored = Stored(number);
+  auto it = std::find_if(RoadNames.begin(), RoadNames.end(), [&](const auto& r) { return r.Number == stored; });
+  // RoadNameIndex 255 means no number, so a region has at most 255 numbers that roads name.
+  if (it == RoadNames.end() && RoadNames.size() >= NoRoadName)
+    throw std::length_error("more than 255 road numbers in one region");
+  const auto index = static_cast<uint8_t>(it - RoadNames.begin());
+  if (it == RoadNames.end()) RoadNames.push_back({stored});
+  return index;
+}
+
 uint8_t RegionBuilder::County(const std::string& code, const std::string& name) {
-  Counties.push_back({ToData(code), ToData(name)});
+  Counties.push_back({Stored(code), Stored(name)});
   return static_cast<uint8_t>(Counties.size() - 1);
 }
 
@@ -139,14 +146,7 @@ void RegionBuilder::Finish() {
 }
 
 void RegionBuilder::Write(const std::filesystem::path& dir) const {
-  const auto files = RegionFileNames(region_);
-  WriteRecordFile(dir, files[PointsFile], Points);
-  WriteRecordFile(dir, files[SettlementsFile], Settlements);
-  WriteRecordFile(dir, files[VariantsFile], Variants);
-  WriteRecordFile(dir, files[RoadsFile], Roads);
-  WriteRecordFile(dir, files[RoadNamesFile], RoadNames);
-  WriteRecordFile(dir, files[ShapesFile], Shapes);
-  WriteRecordFile(dir, files[CountiesFile], Counties);
+  WriteRegionRecords(dir, region_, *this);
   for (char letter : languages_) {
     std::vector<NameRecord> records;
     if (auto it = NameIndexes.find(letter); it != NameIndexes.end())
@@ -158,8 +158,12 @@ void RegionBuilder::Write(const std::filesystem::path& dir) const {
   }
 }
 
-DataSetBuilder::DataSetBuilder() {
-  for (int r = 1; r <= RegionCount; ++r) regions_.emplace_back(r);
+DataSetBuilder::DataSetBuilder(GivenText text) {
+  for (int r = 1; r <= RegionCount; ++r) regions_.emplace_back(r, text);
+}
+
+void DataSetBuilder::Finish() {
+  for (RegionBuilder& region : regions_) region.Finish();
 }
 
 void DataSetBuilder::Crossing(int regionA, LocalPoint pointA, int regionB, LocalPoint pointB, uint8_t roadClass) {
@@ -187,5 +191,6 @@ void DataSetBuilder::Write(const std::filesystem::path& dir) {
   for (const IndexEntry& e : master) records.push_back(slots[e.Tag]);
   WriteRecordFile(dir, MasterIndexFileName, records);
   WriteRecordFile(dir, MasterLetterStartFileName, LetterStarts(master, MasterAlphabet));
+  // The crossing file as the maintenance tool and ZOMADOS name it; ZOMA finds it whatever the case.
   WriteRecordFile(dir, "atkelok.dat", Crossings);
 }

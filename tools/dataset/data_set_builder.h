@@ -2,8 +2,8 @@
 // Builds a complete region data set in memory from a readable description and writes every file:
 // points, settlements, name variants, scrambled name indexes sorted in each language's alphabet
 // with their letter-start tables, roads, shape points, road numbers, counties, the master index
-// with its letter-start table, and the crossings. Text is given in UTF-8 and stored in the
-// DataCharset. Used by the test fixtures and the sample data tool.
+// with its letter-start table, and the crossings. Text is stored in the DataCharset; it is given
+// in UTF-8, or already in the DataCharset. Used by the test fixtures and the sample data tool.
 #include <array>
 #include <filesystem>
 #include <map>
@@ -12,37 +12,39 @@
 #include <utility>
 #include <vector>
 
-#include "engine/datafiles/county_record.h"
 #include "engine/datafiles/crossing_record.h"
-#include "engine/datafiles/name_variant.h"
-#include "engine/datafiles/point_record.h"
-#include "engine/datafiles/road_name_record.h"
-#include "engine/datafiles/road_record.h"
-#include "engine/datafiles/settlement_record.h"
 #include "engine/datafiles/shape_point_record.h"
+#include "tools/dataset/region_records.h"
+
+// How the builder's callers give their text: UTF-8 (converted for storing), or DataCharset bytes
+// stored as they stand (the sample data tool converts the gazetteer's text when it reads it).
+enum class GivenText { Utf8, DataCharset };
 
 struct SettlementDetails {
   uint8_t Class = 0;
   uint8_t County = 0;
-  std::string AreaCode;    // UTF-8
-  std::string PostalCode;  // UTF-8
+  std::string AreaCode;                   // GivenText
+  std::string PostalCode;                 // GivenText
   std::optional<LocalPoint> AdminCentre;  // the centre's own point
 };
 
-class RegionBuilder {
+class RegionBuilder : public RegionRecords {
  public:
-  explicit RegionBuilder(int region);
+  explicit RegionBuilder(int region, GivenText text = GivenText::Utf8);
 
-  // A settlement and its own point. names: language letter and UTF-8 name, native first, in the
+  // A settlement and its own point. names: language letter and name, native first, in the
   // region's language order.
   LocalPoint Settlement(MapUnit x, MapUnit y, std::vector<std::pair<char, std::string>> names,
                         SettlementDetails details = {});
   LocalPoint Point(MapUnit x, MapUnit y);
   // A further point of the settlement whose own point is settlementPoint.
   LocalPoint Alias(LocalPoint settlementPoint, MapUnit x, MapUnit y);
-  // number: UTF-8 road number, empty for none; numbers are shared between roads.
+  // number: road number, empty for none; numbers are shared between roads.
   void Road(LocalPoint from, LocalPoint to, uint8_t length, uint8_t roadClass, const std::string& number = "",
             std::vector<ShapePointRecord> shape = {});
+  // The road-number record of number, added after the others when it is new: numbers given
+  // before their roads are stored in the order given, the others in the order roads use them.
+  uint8_t RoadNumber(const std::string& number);
   uint8_t County(const std::string& code, const std::string& name);
 
   // The settlement record of a settlement's own point.
@@ -51,16 +53,9 @@ class RegionBuilder {
   int Region() const { return region_; }
   const std::string& Languages() const { return languages_; }
 
-  // The records as they will be written; tests may break fields after Finish().
-  std::vector<PointRecord> Points;
-  std::vector<SettlementRecord> Settlements;
-  std::vector<NameVariant> Variants;
-  std::vector<RoadRecord> Roads;
-  std::vector<ShapePointRecord> Shapes;
-  std::vector<RoadNameRecord> RoadNames;
-  std::vector<CountyRecord> Counties;
-  // Per language letter: the name index in sorted order (DataCharset name, settlement) and
-  // its letter-start words.
+  // The records of the seven files (RegionRecords) are as they will be written; tests may break
+  // fields after Finish(). Per language letter: the name index in sorted order (DataCharset
+  // name, settlement) and its letter-start words.
   std::map<char, std::vector<std::pair<std::string, uint16_t>>> NameIndexes;
   std::map<char, std::vector<uint16_t>> LetterStarts;
 
@@ -74,7 +69,10 @@ class RegionBuilder {
     char Letter;
     std::string Name;  // DataCharset
   };
+  std::string Stored(const std::string& text) const;
+
   int region_;
+  GivenText text_;
   std::string languages_;
   std::vector<PendingName> names_;
   std::vector<std::vector<size_t>> settlementNames_;  // per settlement: indexes into names_
@@ -84,11 +82,14 @@ class RegionBuilder {
 
 class DataSetBuilder {
  public:
-  DataSetBuilder();
+  explicit DataSetBuilder(GivenText text = GivenText::Utf8);
   RegionBuilder& Region(int region) { return regions_.at(static_cast<size_t>(region - 1)); }
+  const RegionBuilder& Region(int region) const { return regions_.at(static_cast<size_t>(region - 1)); }
   void Crossing(int regionA, LocalPoint pointA, int regionB, LocalPoint pointB, uint8_t roadClass = 2);
   std::vector<CrossingRecord> Crossings;
 
+  // Finishes every region (RegionBuilder::Finish).
+  void Finish();
   // Finishes every region and writes all six regions' files (empty files for regions without
   // data), "mind.idx", "mind.bet" and "atkelok.dat" into dir.
   void Write(const std::filesystem::path& dir);

@@ -3,7 +3,7 @@
 #include <limits>
 #include <queue>
 
-#include "tools/sampledata/data_set.h"
+#include "tools/dataset/data_set_builder.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ int DosRoadMinutes(const RoadRecord& road) {
   return minutes == 0 ? 1 : minutes;
 }
 
-std::vector<CrossingLink> ComputeCrossingLinks(const SampleDataSet& set) {
+std::vector<CrossingLink> ComputeCrossingLinks(const DataSetBuilder& set) {
   std::vector<CrossingLink> links;
   for (int region = 1; region <= 6; ++region) {
-    const RegionRecords& r = set.Regions[static_cast<size_t>(region - 1)];
+    const RegionBuilder& r = set.Region(region);
     const size_t n = r.Points.size();
     std::vector<std::vector<std::pair<int, int>>> graph(n + 1);
     for (size_t i = 0; i < r.Roads.size() && i < DosRoutedRoads; ++i) {

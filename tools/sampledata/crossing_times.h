@@ -11,7 +11,7 @@
 #include "engine/datafiles/crossing_link_record.h"
 #include "engine/datafiles/road_record.h"
 
-struct SampleDataSet;
+class DataSetBuilder;
 
 inline constexpr size_t DosRoutedRoads = 11000;
 
@@ -19,4 +19,4 @@ int DosRoadMinutes(const RoadRecord& road);
 
 // Links in the order of the regions, then of the first crossing, then of the second; a pair of
 // crossings that the region's roads do not join gets no link.
-std::vector<CrossingLink> ComputeCrossingLinks(const SampleDataSet& set);
+std::vector<CrossingLink> ComputeCrossingLinks(const DataSetBuilder& set);

@@ -6,11 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/alphabets.h"
 #include "engine/datafiles/record_file.h"
 #include "engine/datafiles/record_limits.h"
 #include "engine/region_table.h"
-#include "tools/dataset/name_indexes.h"
 #include "tools/sampledata/crossing_times.h"
 #include "tools/sampledata/road_shapes.h"
 
@@ -95,9 +93,10 @@ std::vector<int> RoadOrder(const RoadNetwork& network, const std::vector<int>& r
 
 SampleDataSet AssembleDataSet(const SettlementSet& settlements, const RoadNetwork& network) {
   SampleDataSet out;
+  DataSetBuilder& set = out.Records;
   const auto& all = settlements.Settlements;
 
-  // Region-local numbers of settlements, counties and points.
+  // Region-local numbers of settlements and counties.
   std::array<std::vector<int>, 6> regionSettlements;
   std::vector<int> localSettlement(all.size());
   for (size_t s = 0; s < all.size(); ++s) {
@@ -105,85 +104,63 @@ SampleDataSet AssembleDataSet(const SettlementSet& settlements, const RoadNetwor
     localSettlement[s] = static_cast<int>(list.size());
     list.push_back(static_cast<int>(s));
   }
-  std::vector<int> localCounty(settlements.Counties.size());
-  std::array<int, 6> countyCount{};
+  std::vector<uint8_t> localCounty(settlements.Counties.size());
   for (size_t c = 0; c < settlements.Counties.size(); ++c) {
     const SampleCounty& county = settlements.Counties[c];
-    localCounty[c] = countyCount[static_cast<size_t>(county.Region - 1)]++;
-    out.Regions[static_cast<size_t>(county.Region - 1)].Counties.push_back({county.Code, county.Name});
+    localCounty[c] = set.Region(county.Region).County(county.Code, county.Name);
   }
+
+  // Each region's points in file order: the settlements' own points (node s is settlement s),
+  // then the alias points, then the plain points.
+  std::array<std::vector<int>, 6> regionNodes;
   std::vector<int> localPoint(network.Nodes.size(), 0);
   size_t totalPoints = 0;
   for (int region = 1; region <= 6; ++region) {
-    RegionRecords& r = out.Regions[static_cast<size_t>(region - 1)];
-    auto add = [&](int node, uint16_t settlementRef) {
-      const NetNode& n = network.Nodes[static_cast<size_t>(node)];
-      r.Points.push_back({static_cast<MapUnit>(n.Position.X), static_cast<MapUnit>(n.Position.Y), settlementRef});
-      localPoint[static_cast<size_t>(node)] = static_cast<int>(r.Points.size());
-    };
-    for (int s : regionSettlements[static_cast<size_t>(region - 1)]) add(s, static_cast<uint16_t>(localSettlement[s]));
-    for (size_t node = 0; node < network.Nodes.size(); ++node) {
-      const NetNode& n = network.Nodes[node];
-      if (n.Region == region && n.Kind == NodeKind::Alias)
-        add(static_cast<int>(node),
-            static_cast<uint16_t>(AliasBase + localSettlement[static_cast<size_t>(n.Settlement)]));
-    }
-    for (size_t node = 0; node < network.Nodes.size(); ++node) {
-      const NetNode& n = network.Nodes[node];
-      if (n.Region == region && n.Kind == NodeKind::Plain) add(static_cast<int>(node), NoneWord);
-    }
-    Require(r.Points.size() <= MaxRegionPoints, "more than 7100 points in region " + std::to_string(region));
+    auto& nodes = regionNodes[static_cast<size_t>(region - 1)];
+    nodes = regionSettlements[static_cast<size_t>(region - 1)];
+    for (NodeKind kind : {NodeKind::Alias, NodeKind::Plain})
+      for (size_t node = 0; node < network.Nodes.size(); ++node)
+        if (network.Nodes[node].Region == region && network.Nodes[node].Kind == kind)
+          nodes.push_back(static_cast<int>(node));
+    for (size_t i = 0; i < nodes.size(); ++i) localPoint[static_cast<size_t>(nodes[i])] = static_cast<int>(i + 1);
+    Require(nodes.size() <= MaxRegionPoints, "more than 7100 points in region " + std::to_string(region));
     Require(regionSettlements[static_cast<size_t>(region - 1)].size() < AliasBase, "too many settlements");
-    totalPoints += r.Points.size();
+    totalPoints += nodes.size();
   }
   Require(totalPoints < PointTableSize, "31100 points or more in all");
 
   for (int region = 1; region <= 6; ++region) {
-    RegionRecords& r = out.Regions[static_cast<size_t>(region - 1)];
-    const std::string_view languages = RegionSetups[static_cast<size_t>(region - 1)].Languages;
+    RegionBuilder& r = set.Region(region);
+    const std::string_view languages = r.Languages();
     const auto& members = regionSettlements[static_cast<size_t>(region - 1)];
 
-    // Name indexes: record of each settlement's name in each language.
-    std::vector<std::vector<int>> nameRecord(languages.size(), std::vector<int>(members.size(), -1));
-    for (size_t k = 0; k < languages.size(); ++k) {
-      std::vector<IndexEntry> entries;
-      for (size_t local = 0; local < members.size(); ++local) {
-        const std::string& name = all[static_cast<size_t>(members[local])].Names[k];
-        if (!name.empty()) entries.push_back({name, static_cast<uint32_t>(local)});
-      }
-      const std::string_view alphabet = AlphabetOfLanguage(languages[k]);
-      SortByAlphabet(entries, alphabet);
-      Require(entries.size() <= 32767, "name index too long");
-      std::vector<NameRecord> index;
-      for (size_t i = 0; i < entries.size(); ++i) {
-        Require(entries[i].Name.size() <= 25, "name longer than 25");
-        nameRecord[k][entries[i].Tag] = static_cast<int>(i);
-        index.push_back(NameRecord::Make(entries[i].Name, static_cast<uint16_t>(entries[i].Tag)));
-      }
-      r.NameIndexes.push_back(std::move(index));
-      r.LetterStarts.push_back(LetterStarts(entries, alphabet));
-    }
-
-    for (size_t local = 0; local < members.size(); ++local) {
-      const SampleSettlement& s = all[static_cast<size_t>(members[local])];
-      SettlementRecord record;
-      record.PointIndex = static_cast<uint16_t>(localPoint[static_cast<size_t>(members[local])] - 1);
-      record.Class = s.Class;
-      record.County = static_cast<uint8_t>(localCounty[static_cast<size_t>(s.County)]);
-      record.AreaCode = s.AreaCode;
-      record.NameCount = static_cast<uint8_t>(s.NameCount());
-      if (record.NameCount == 1) {
-        record.NameRef = static_cast<uint16_t>(nameRecord[0][local]);
+    // The points in the order numbered above, the settlements with their names.
+    const auto& nodes = regionNodes[static_cast<size_t>(region - 1)];
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      const NetNode& n = network.Nodes[static_cast<size_t>(nodes[i])];
+      const auto x = static_cast<MapUnit>(n.Position.X), y = static_cast<MapUnit>(n.Position.Y);
+      if (i >= members.size() && n.Kind == NodeKind::Alias) {
+        Require(all[static_cast<size_t>(n.Settlement)].Region == region, "an alias point away from its settlement");
+        r.Alias(static_cast<LocalPoint>(localPoint[static_cast<size_t>(n.Settlement)]), x, y);
+      } else if (i >= members.size()) {
+        r.Point(x, y);
       } else {
-        record.NameRef = static_cast<uint16_t>(r.Variants.size());
-        for (size_t k = 0; k < record.NameCount; ++k)
-          r.Variants.push_back({languages[k], static_cast<uint16_t>(nameRecord[k][local])});
+        const SampleSettlement& s = all[static_cast<size_t>(members[i])];
+        std::vector<std::pair<char, std::string>> names;
+        for (size_t k = 0; k < static_cast<size_t>(s.NameCount()); ++k) {
+          Require(s.Names[k].size() <= 25, "name longer than 25");
+          names.emplace_back(languages[k], s.Names[k]);
+        }
+        SettlementDetails details;
+        details.Class = s.Class;
+        details.County = localCounty[static_cast<size_t>(s.County)];
+        details.AreaCode = s.AreaCode;
+        if (s.AdminCentre >= 0) {
+          Require(all[static_cast<size_t>(s.AdminCentre)].Region == region, "administrative centre in another region");
+          details.AdminCentre = static_cast<LocalPoint>(localPoint[static_cast<size_t>(s.AdminCentre)]);
+        }
+        r.Settlement(x, y, std::move(names), details);
       }
-      if (s.AdminCentre >= 0) {
-        Require(all[static_cast<size_t>(s.AdminCentre)].Region == region, "administrative centre in another region");
-        record.AdminCentre = static_cast<uint16_t>(localSettlement[static_cast<size_t>(s.AdminCentre)]);
-      }
-      r.Settlements.push_back(record);
     }
 
     // Roads, their numbers and shapes.
@@ -199,7 +176,7 @@ SampleDataSet AssembleDataSet(const SettlementSet& settlements, const RoadNetwor
     std::sort(numbers.begin(), numbers.end(), NumberBefore);
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     Require(numbers.size() <= 255, "more than 255 road numbers in region " + std::to_string(region));
-    for (const auto& n : numbers) r.RoadNames.push_back({n});
+    for (const auto& n : numbers) r.RoadNumber(n);
     if (roads.empty()) continue;
     int start = members.empty() ? network.Edges[static_cast<size_t>(roads[0])].A : members[0];
     for (int s : members)
@@ -208,67 +185,38 @@ SampleDataSet AssembleDataSet(const SettlementSet& settlements, const RoadNetwor
       const NetEdge& edge = network.Edges[static_cast<size_t>(e)];
       Require(edge.Shape.size() <= MaxShapePoints, "more than 50 shape points on a road");
       Require(edge.Length >= 1 && edge.Length <= MaxRoadLength, "road length outside 0.1..25.5 km");
-      RoadRecord record;
-      record.From = static_cast<LocalPoint>(localPoint[static_cast<size_t>(edge.A)]);
-      record.To = static_cast<LocalPoint>(localPoint[static_cast<size_t>(edge.B)]);
-      record.Length = static_cast<uint8_t>(edge.Length);
-      record.Class = edge.Class;
-      if (!edge.Number.empty())
-        record.RoadNameIndex = static_cast<uint8_t>(
-            std::lower_bound(numbers.begin(), numbers.end(), edge.Number, NumberBefore) - numbers.begin());
-      record.ShapeCount = static_cast<uint8_t>(edge.Shape.size());
-      record.FirstShape = edge.Shape.empty() ? 0 : static_cast<uint16_t>(r.ShapePoints.size());
-      for (const auto& p : edge.Shape) r.ShapePoints.push_back({static_cast<MapUnit>(p.X), static_cast<MapUnit>(p.Y)});
-      Require(r.ShapePoints.size() <= 65536, "more than 65536 shape points in region " + std::to_string(region));
-      r.Roads.push_back(record);
+      Require(r.Shapes.size() + edge.Shape.size() <= 65536,
+              "more than 65536 shape points in region " + std::to_string(region));
+      std::vector<ShapePointRecord> shape;
+      for (const auto& p : edge.Shape) shape.push_back({static_cast<MapUnit>(p.X), static_cast<MapUnit>(p.Y)});
+      r.Road(static_cast<LocalPoint>(localPoint[static_cast<size_t>(edge.A)]),
+             static_cast<LocalPoint>(localPoint[static_cast<size_t>(edge.B)]), static_cast<uint8_t>(edge.Length),
+             edge.Class, edge.Number, std::move(shape));
     }
   }
 
-  // The master index over every region and language.
-  std::vector<IndexEntry> master;
-  for (int region = 1; region <= 6; ++region) {
-    const RegionRecords& r = out.Regions[static_cast<size_t>(region - 1)];
-    for (size_t k = 0; k < r.NameIndexes.size(); ++k)
-      for (size_t i = 0; i < r.NameIndexes[k].size(); ++i)
-        master.push_back({r.NameIndexes[k][i].PlainName(), static_cast<uint32_t>(((region * 10 + k + 1) << 16) | i)});
-  }
-  SortByAlphabet(master, MasterAlphabet);
-  Require(master.size() <= 65535, "master index too long");
-  for (const auto& e : master)
-    out.MasterIndex.push_back({static_cast<uint8_t>(e.Tag >> 16), static_cast<uint16_t>(e.Tag & 0xFFFF)});
-  out.MasterLetterStarts = LetterStarts(master, MasterAlphabet);
-
   Require(network.Crossings.size() <= 80, "more than 80 crossings");
-  for (const NetCrossing& c : network.Crossings) {
-    const NetNode& a = network.Nodes[static_cast<size_t>(c.NodeA)];
-    const NetNode& b = network.Nodes[static_cast<size_t>(c.NodeB)];
-    out.Crossings.push_back({static_cast<uint8_t>(a.Region), static_cast<uint8_t>(b.Region),
-                             static_cast<LocalPoint>(localPoint[static_cast<size_t>(c.NodeA)]),
-                             static_cast<LocalPoint>(localPoint[static_cast<size_t>(c.NodeB)]), c.Class});
-  }
-  out.CrossingLinks = ComputeCrossingLinks(out);
+  for (const NetCrossing& c : network.Crossings)
+    set.Crossing(network.Nodes[static_cast<size_t>(c.NodeA)].Region,
+                 static_cast<LocalPoint>(localPoint[static_cast<size_t>(c.NodeA)]),
+                 network.Nodes[static_cast<size_t>(c.NodeB)].Region,
+                 static_cast<LocalPoint>(localPoint[static_cast<size_t>(c.NodeB)]), c.Class);
+
+  // The name indexes and the master index over every region and language.
+  set.Finish();
+  size_t names = 0;
+  for (int region = 1; region <= 6; ++region)
+    for (const auto& [letter, index] : set.Region(region).NameIndexes) {
+      Require(index.size() <= 32767, "name index too long");
+      names += index.size();
+    }
+  Require(names <= 65535, "master index too long");
+
+  out.CrossingLinks = ComputeCrossingLinks(set);
   return out;
 }
 
-void WriteDataSet(const SampleDataSet& set, const std::filesystem::path& dir) {
-  for (int region = 1; region <= 6; ++region) {
-    const RegionRecords& r = set.Regions[static_cast<size_t>(region - 1)];
-    const auto names = RegionFileNames(region);
-    WriteRecordFile(dir, names[0], r.Points);
-    WriteRecordFile(dir, names[1], r.Settlements);
-    WriteRecordFile(dir, names[2], r.Variants);
-    WriteRecordFile(dir, names[3], r.Roads);
-    WriteRecordFile(dir, names[4], r.RoadNames);
-    WriteRecordFile(dir, names[5], r.ShapePoints);
-    WriteRecordFile(dir, names[6], r.Counties);
-    const std::string_view languages = RegionSetups[static_cast<size_t>(region - 1)].Languages;
-    for (size_t k = 0; k < languages.size(); ++k) {
-      WriteRecordFile(dir, NameIndexFileName(region, languages[k]), r.NameIndexes[k]);
-      WriteRecordFile(dir, LetterStartFileName(region, languages[k]), r.LetterStarts[k]);
-    }
-  }
-  WriteRecordFile(dir, MasterIndexFileName, set.MasterIndex);
-  WriteRecordFile(dir, MasterLetterStartFileName, set.MasterLetterStarts);
-  WriteRecordFile(dir, CrossingsDataFile, set.Crossings);
+void WriteDataSet(SampleDataSet& set, const std::filesystem::path& dir) {
+  set.Records.Write(dir);
   WriteRecordFile(dir, CrossingLinksFile, set.CrossingLinks);
 }

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   }
   try {
     std::filesystem::create_directories(out);
-    const SampleDataSet set = BuildSampleData(data);
+    SampleDataSet set = BuildSampleData(data);
     WriteDataSet(set, out);
     if (!png.empty()) {
 #ifdef ZOMA_SAMPLEDATA_PNG

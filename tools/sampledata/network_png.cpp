@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/region_table.h"
+
 namespace {
 
 struct Rgb {
@@ -82,27 +84,31 @@ void WriteNetworkPng(const SampleDataSet& set, const std::filesystem::path& file
                   static_cast<int>((area.Bottom - area.Top) * scale), area.Left * scale, area.Top * scale);
   // Lower classes first, so the main roads are drawn over them.
   for (int pass : {0, 1, 10, 2, 3, 4})
-    for (const RegionRecords& r : set.Regions)
+    for (int region = 1; region <= RegionCount; ++region) {
+      const RegionBuilder& r = set.Records.Region(region);
       for (const RoadRecord& road : r.Roads) {
         if (road.Class != pass) continue;
         std::vector<std::pair<double, double>> course;
         const PointRecord& from = r.Points[road.From - 1];
         course.emplace_back(from.X, from.Y);
         for (size_t k = 0; k < road.ShapeCount; ++k)
-          course.emplace_back(r.ShapePoints[road.FirstShape + k].X, r.ShapePoints[road.FirstShape + k].Y);
+          course.emplace_back(r.Shapes[road.FirstShape + k].X, r.Shapes[road.FirstShape + k].Y);
         const PointRecord& to = r.Points[road.To - 1];
         course.emplace_back(to.X, to.Y);
         for (size_t k = 0; k + 1 < course.size(); ++k)
           picture.Line(course[k].first * scale, course[k].second * scale, course[k + 1].first * scale,
                        course[k + 1].second * scale, ColourOf(road.Class));
       }
-  for (const RegionRecords& r : set.Regions)
+    }
+  for (int region = 1; region <= RegionCount; ++region) {
+    const RegionBuilder& r = set.Records.Region(region);
     for (const SettlementRecord& s : r.Settlements) {
       const PointRecord& p = r.Points[s.PointIndex];
       picture.Square(p.X * scale, p.Y * scale, s.Class / 2, {255, 255, 255});
     }
-  for (const CrossingRecord& c : set.Crossings) {
-    const PointRecord& p = set.Regions[static_cast<size_t>(c.RegionA - 1)].Points[c.PointA - 1];
+  }
+  for (const CrossingRecord& c : set.Records.Crossings) {
+    const PointRecord& p = set.Records.Region(c.RegionA).Points[c.PointA - 1];
     picture.Square(p.X * scale, p.Y * scale, 2, {40, 220, 90});
   }
   picture.Write(file);

@@ -44,18 +44,21 @@ std::string SummaryText(const SampleDataSet& set) {
                                       "Moldova and Dobrogea",       "Slovakia"};
   std::string out;
   char line[200];
-  size_t settlements = 0, points = 0, roads = 0;
+  size_t settlements = 0, points = 0, roads = 0, nameRecords = 0;
   std::snprintf(line, sizeof line, "%-28s %11s %6s %6s %6s %7s  %s\n", "region", "settlements", "points", "roads",
                 "shapes", "numbers", "names per language");
   out += line;
   for (int region = 1; region <= 6; ++region) {
-    const RegionRecords& r = set.Regions[static_cast<size_t>(region - 1)];
+    const RegionBuilder& r = set.Records.Region(region);
     std::string perLanguage;
-    const std::string_view languages = RegionSetups[static_cast<size_t>(region - 1)].Languages;
-    for (size_t k = 0; k < languages.size(); ++k)
-      perLanguage += std::string(k ? " " : "") + languages[k] + ":" + std::to_string(r.NameIndexes[k].size());
+    const std::string_view languages = r.Languages();
+    for (size_t k = 0; k < languages.size(); ++k) {
+      const size_t count = r.NameIndexes.at(languages[k]).size();
+      perLanguage += std::string(k ? " " : "") + languages[k] + ":" + std::to_string(count);
+      nameRecords += count;
+    }
     std::snprintf(line, sizeof line, "%d %-26s %11zu %6zu %6zu %6zu %7zu  %s\n", region, names[region - 1],
-                  r.Settlements.size(), r.Points.size(), r.Roads.size(), r.ShapePoints.size(), r.RoadNames.size(),
+                  r.Settlements.size(), r.Points.size(), r.Roads.size(), r.Shapes.size(), r.RoadNames.size(),
                   perLanguage.c_str());
     out += line;
     settlements += r.Settlements.size();
@@ -63,8 +66,7 @@ std::string SummaryText(const SampleDataSet& set) {
     roads += r.Roads.size();
   }
   std::snprintf(line, sizeof line, "%-28s %11zu %6zu %6zu\ncrossings %zu, crossing links %zu, master index %zu\n",
-                "all", settlements, points, roads, set.Crossings.size(), set.CrossingLinks.size(),
-                set.MasterIndex.size());
+                "all", settlements, points, roads, set.Records.Crossings.size(), set.CrossingLinks.size(), nameRecords);
   out += line;
   return out;
 }
