@@ -114,7 +114,7 @@ struct CompactGraph {
   std::vector<std::pair<uint32_t, double>> Roads;
 
   CompactGraph(const TMatrix& m, const std::array<long double, 6>& weights) : Start(PointTableSize + 1, 0) {
-    for (GlobalPoint p = 0; p < PointTableSize; ++p) {
+    for (GlobalPoint p{0}; p < PointTableSize; ++p) {
       Start[p] = static_cast<uint32_t>(Roads.size());
       auto add = [&](const RoadEdge& road, GlobalPoint other) {
         const long double w = weights[static_cast<size_t>(EntryOf(road.RoadClass))];
@@ -182,7 +182,7 @@ struct RouteFixture {
   TempDir Dir;
   std::optional<ProgramDirScope> Scope;
   MapEngine Engine;
-  GlobalPoint Start = 0, End = 0;
+  GlobalPoint Start{0}, End{0};
   std::vector<GlobalPoint> Waypoints;
 
   explicit RouteFixture(DataSet data) {
@@ -208,7 +208,7 @@ struct RouteFixture {
 
     // The world frame of the loaded points; on the sample data the route runs between its
     // westernmost and its easternmost point.
-    GlobalPoint west = 0, east = 0;
+    GlobalPoint west{0}, east{0};
     for (const TOrszag& region : Engine.Regions) {
       if (!region.Loaded) continue;
       for (GlobalPoint p = region.Base + 1; p <= region.Last; ++p) {

@@ -35,6 +35,7 @@
 #include "tests/app/caption_check.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "engine/datafiles/find_file.h"
 #include "engine/maintenance_edits.h"
 #include "tests/app/app_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ struct MaintenanceWorld {
     Form = &W.Start();
   }
   TTerkep& Map() const { return *Form->MapControl; }
-  GlobalPoint G(int region, LocalPoint p) const { return static_cast<GlobalPoint>(Map().Region(region).Base + p); }
+  GlobalPoint G(int region, LocalPoint p) const { return Map().Region(region).GlobalOf(p); }
   std::vector<uint8_t> Bytes(int region, RegionFile file) const {
     return ReadBytes(*FindFileNoCase(W.Dir.Path(), Map().Region(region).FileNames[static_cast<size_t>(file)]));
   }

@@ -11,6 +11,7 @@
 #include "engine/datafiles/settlement_record.h"
 #include "engine/region_table.h"
 #include "tests/app/place_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

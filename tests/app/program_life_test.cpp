@@ -20,6 +20,7 @@
 #include "tests/app/pdf_printer.h"
 #include "tests/app/route_dialog_steps.h"
 #include "tests/fixtures/data_set_copy.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace fs = std::filesystem;
 

@@ -15,6 +15,7 @@
 #include "app/font_form.h"
 #include "app/scale_bar.h"
 #include "tests/app/app_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "app/floating_windows.h"
 #include "tests/app/commands_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

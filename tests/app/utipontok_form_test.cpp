@@ -20,6 +20,7 @@
 #include "platform/win/dialog_runner.h"
 #include "platform/win/message_service.h"
 #include "tests/app/place_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST(UtiPontokForm, PicksEveryPlaceThroughThePlaceSearchAndKeepsTheRouteType) {
   EXPECT_EQ(world.Map.RegionOfPoint(form.EndPoint), 2);
   EXPECT_EQ(Rows(form), (std::vector<std::string>{"Torda", "Sibiu"}));
   EXPECT_EQ(Points(form),
-            (std::vector<GlobalPoint>{static_cast<GlobalPoint>(base1 + 2), static_cast<GlobalPoint>(base1 + 4)}));
+            (std::vector<GlobalPoint>{static_cast<GlobalPoint>(base1 + 2_g), static_cast<GlobalPoint>(base1 + 4_g)}));
 
   const RouteRequest request = ReadWaypointsForm(form);
   EXPECT_EQ(request.Mode, Fastest);

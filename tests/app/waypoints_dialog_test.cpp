@@ -16,6 +16,7 @@
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
 #include "tests/app/route_dialog_steps.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "tests/fixtures/file_bytes.h"
 #include "tests/fixtures/file_size_limit.h"
 #include "tests/fixtures/temp_dir.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

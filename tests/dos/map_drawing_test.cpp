@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/dos/map_fixture.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "dos/map_drawing.h"
 #include "tests/dos/map_fixture.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

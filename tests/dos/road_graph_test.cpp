@@ -9,6 +9,7 @@
 
 #include "dos/region_route.h"
 #include "tests/dos/dos_fixture.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "tests/dos/dos_fixture.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dos/road_search.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST(RoadSearchProperty, TimesAndPathsMatchAReferenceOnRandomGraphs) {
     for (size_t i = 0; i + 1 < path.size(); ++i) {
       const LocalPoint p = path[i];
       // The step taken is the highest-numbered neighbour that closes p's gap.
-      LocalPoint highest = 0;
+      LocalPoint highest{0};
       for (size_t q = n; q >= 1 && highest == 0; --q)
         if (reference.At(p, q) != NoRoad && expected[q] != Unreachable &&
             expected[q] + reference.At(p, q) == expected[p])

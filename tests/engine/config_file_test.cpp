@@ -16,6 +16,7 @@
 #include "tests/fixtures/file_size_limit.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace fs = std::filesystem;
 
@@ -79,7 +80,8 @@ class ConfigFileTest : public ::testing::Test {
   }
 
   ConfigState State() const {
-    ConfigState s{e.Settings.FileName, e.UiLanguage, e.ScaleIndex, e.CentreRegion, e.CentrePoint, {}, {}};
+    ConfigState s{e.Settings.FileName, e.UiLanguage, e.ScaleIndex, e.CentreRegion,
+                  e.ConfigCentre.value_or(LocalPoint{0}).Value(), {}, {}};
     for (int r = 1; r <= RegionCount; ++r) {
       s.Shown[static_cast<size_t>(r - 1)] = e.Region(r).Shown;
       s.CurrentLanguage[static_cast<size_t>(r - 1)] = e.Region(r).CurrentLanguage;
@@ -404,7 +406,7 @@ TEST_F(ConfigFileTest, SaveConfigWritesTheCentreRegionLocal) {
   e.UiLanguage = 3;
   e.ScaleIndex = 7;
   e.CentreRegion = 5;
-  e.CentrePoint = e.Region(5).Base + 2u;
+  e.CentrePoint = e.Region(5).GlobalOf(2_l);
   ASSERT_EQ(e.CentrePoint, 5u);
   e.SaveConfig();
   EXPECT_EQ(ConfigText(), Join({"zoma.ini", "3", "7", "5", "2", "False", "1", "True", "1", "False", "1", "False", "1",
@@ -416,7 +418,7 @@ TEST_F(ConfigFileTest, SaveConfigWritesTheCentreRegionLocal) {
   next.InitRegions();
   next.ReadConfig();
   EXPECT_EQ(next.CentreRegion, 5);
-  EXPECT_EQ(next.CentrePoint, 2u);
+  EXPECT_EQ(next.ConfigCentre, 2_l);
   ASSERT_TRUE(next.LoadShownRegions());
   EXPECT_EQ(next.CentrePoint, 5u);
 }

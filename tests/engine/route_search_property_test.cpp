@@ -24,6 +24,7 @@
 #include "engine/real48_rounding.h"
 #include "engine/t_beallitas.h"
 #include "engine/t_matrix.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ RandomGraph MakeGraph(std::mt19937& random) {
 
 // The graph's roads, in order, in m.
 void AddRoads(TMatrix& m, const RandomGraph& g) {
-  for (const Road& r : g.Roads) m.AddRoad({r.From, r.To, r.Length, r.Class, NoRoadName, 0, 0}, r.Name);
+  for (const Road& r : g.Roads)
+    m.AddRoad(r.From, r.To, {LocalPoint{}, LocalPoint{}, r.Length, r.Class, NoRoadName, 0, 0}, r.Name);
 }
 
 // A query's ends: the start in the connected part, the target there too, or anywhere (island

@@ -9,6 +9,7 @@
 #include "mapview/t_terkep.h"
 #include "tests/mapview/map_world.h"
 #include "tests/platform_win/frame_text.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "tests/fixtures/file_bytes.h"
 #include "tests/mapview/map_world.h"
 #include "tests/platform_win/frame_text.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

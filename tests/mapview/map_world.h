@@ -15,6 +15,7 @@
 #include "platform/win/recording_canvas.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
+#include "tests/fixtures/point_numbers.h"
 
 // Road and settlement class codes as the data files hold them.
 enum : uint8_t { Dirt = 0, County = 1, National = 2, European = 3, Motorway = 4, InSettlement = 10 };
@@ -64,7 +65,7 @@ struct BasicMapWorld {
     Map.ViewBottom = Top + MapEngine::PictureHeight;
     Map.Factor = 1.0;
   }
-  GlobalPoint G(LocalPoint p) const { return static_cast<GlobalPoint>(Map.Region(Region).Base + p); }
+  GlobalPoint G(LocalPoint p) const { return Map.Region(Region).GlobalOf(p); }
 };
 
 using MapWorld = BasicMapWorld<>;

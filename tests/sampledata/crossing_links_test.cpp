@@ -7,6 +7,7 @@
 
 #include "tests/sampledata/written_set.h"
 #include "tools/sampledata/crossing_times.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "tools/sampledata/gazetteer.h"
 #include "tools/sampledata/projection.h"
 #include "tools/sampledata/sample_regions.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

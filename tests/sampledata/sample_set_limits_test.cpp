@@ -10,6 +10,7 @@
 #include "engine/datafiles/record_limits.h"
 #include "tests/sampledata/written_set.h"
 #include "tools/sampledata/crossing_times.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/map_engine.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tests/sampledata/written_set.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
