@@ -116,7 +116,7 @@ TEST(HelysegForm, EmptyNameStartsAtTheCentreAndRegionModeUsesTheLanguage) {
   HelysegWorld world;
   world.Map.CentreName = "Sib";
   THelysegForm form(world.Map, world.Services);
-  form.SelectedPlace = world.Map.Region(1).Base + world.ClujPoint;  // preselects region 1
+  form.SelectedPlace = world.Map.Region(1).GlobalOf(world.ClujPoint);  // preselects region 1
   world.Run(form, [&](THelysegForm& f) {
     EXPECT_EQ(CurrentText(f.lst), "Sibiu");
     f.radModItems[0]->click();

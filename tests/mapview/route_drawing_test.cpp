@@ -21,7 +21,7 @@ struct RouteWorld : MapWorld {
   }
   void Kod(std::initializer_list<LocalPoint> points) {
     Map.Route.Kod.clear();
-    for (LocalPoint p : points) Map.Route.Kod.push_back(" " + std::to_string(G(p)));
+    for (LocalPoint p : points) Map.Route.Kod.push_back(" " + std::to_string(G(p).Value()));
   }
   RecordingCanvas Draw() {
     RecordingCanvas canvas;
