@@ -443,6 +443,7 @@ TEST(RegionLoadingTest, FailedLoadLeavesNumberingAndGraphAsBeforeAndRetryWorks) 
     EXPECT_EQ(e.Region(5).Last, 0);
     EXPECT_EQ(e.PointCount, 3);
     EXPECT_EQ(e.Matrix.EdgeCount(), 1u);
+    EXPECT_EQ(e.Matrix.CheckGraph(), std::nullopt);
     for (GlobalPoint p{4}; p <= 6; ++p) EXPECT_TRUE(NeighboursOf(e.Matrix, p).empty()) << p;
     EXPECT_EQ(NeighboursOf(e.Matrix, 1_g), (std::vector<GlobalPoint>{2_g}));
 
@@ -458,6 +459,7 @@ TEST(RegionLoadingTest, FailedLoadLeavesNumberingAndGraphAsBeforeAndRetryWorks) 
     EXPECT_EQ(NeighboursOf(e.Matrix, 5_g), (std::vector<GlobalPoint>{6_g, 4_g}));
     EXPECT_EQ(NeighboursOf(e.Matrix, 1_g), (std::vector<GlobalPoint>{2_g, 4_g}));
     EXPECT_EQ(e.Matrix.FindRoadShape(6_g, 5_g).size(), 2u);
+    EXPECT_EQ(e.Matrix.CheckGraph(), std::nullopt);
   }
 }
 

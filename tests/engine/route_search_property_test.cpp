@@ -225,6 +225,7 @@ TEST(RouteSearchPropertyTest, CostsEqualATextbookDijkstrasInEveryMode) {
     TMatrix m;
     m.PointTable = &points;
     AddRoads(m, g);
+    ASSERT_EQ(m.CheckGraph(), std::nullopt);
     RandomSettings(random, settings);
 
     for (RouteMode mode : {Shortest, Fastest, Cheapest}) {
@@ -239,6 +240,7 @@ TEST(RouteSearchPropertyTest, CostsEqualATextbookDijkstrasInEveryMode) {
         m.ClearSearch();
         const bool found = m.SearchLeg(start, target, settings);
         ASSERT_EQ(found, expected[target].has_value());
+        ASSERT_EQ(m.CheckGraph(), std::nullopt);  // the search's copy of the roads agrees with the chains
 
         // Labels are six-byte reals, never below the least cost; every point cheaper than the
         // target (every reachable one when the target cannot be reached) has exactly that cost.
@@ -372,6 +374,7 @@ TEST(RouteSearchPropertyTest, LabelsEqualTheExtendedPrecisionSearchsInEveryMode)
     TMatrix m;
     m.PointTable = &points;
     AddRoads(m, g);
+    ASSERT_EQ(m.CheckGraph(), std::nullopt);
     settings.SetDefaults();
     if (round % 3 == 1) RandomSettings(random, settings);
     if (round % 3 == 2) SpreadSettings(random, settings);

@@ -260,6 +260,7 @@ TEST_F(TMatrixTest, RollBackRestoresChainsSoLaterRoadsChainCorrectly) {
   Add(m, Road(6_g, 7_g), "");
   m.RollBackTo(before);
 
+  EXPECT_EQ(m.CheckGraph(), std::nullopt);
   EXPECT_EQ(m.EdgeCount(), 2u);
   EXPECT_EQ(NeighboursOf(m, 1_g), (std::vector<GlobalPoint>{2_g, 3_g}));
   EXPECT_EQ(NeighboursOf(m, 2_g), (std::vector<GlobalPoint>{1_g}));
@@ -277,7 +278,10 @@ TEST_F(TMatrixTest, RollBackRestoresChainsSoLaterRoadsChainCorrectly) {
   EXPECT_EQ(m.FindRoadShape(8_g, 1_g)[0], (ShapePointRecord{3, 3}));
   EXPECT_FALSE(m.Forward);
 
+  EXPECT_EQ(m.CheckGraph(), std::nullopt);
+
   m.RollBackTo({0, 0});
+  EXPECT_EQ(m.CheckGraph(), std::nullopt);
   EXPECT_EQ(m.EdgeCount(), 0u);
   EXPECT_TRUE(NeighboursOf(m, 1_g).empty());
   EXPECT_TRUE(NeighboursOf(m, 2_g).empty());
