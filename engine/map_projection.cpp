@@ -124,7 +124,7 @@ std::optional<GlobalPoint> NearestCountedPoint(const MapEngine& map, int x, int 
   for (const TOrszag& region : map.Regions) {
     if (!region.Shown || !region.Loaded || region.Base >= region.Last) continue;
     const uint32_t last = std::min<uint32_t>(region.Last.Value(), loaded);
-    for (uint32_t i = region.Base.Value() + 1u; i <= last; ++i) {
+    for (uint32_t i = region.GlobalOf(1).Value(); i <= last; ++i) {
       const MapPoint& point = map.Points[i];
       if (point.Class == NotASettlement) {
         if (!EditMode) continue;

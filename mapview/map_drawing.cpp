@@ -41,7 +41,7 @@ void MapDrawing::ForEachShownPoint(Visit visit) {
     // A shown region whose load failed has no points behind its numbers.
     if (!region.Shown || !region.Loaded) continue;
     const uint32_t last = std::min<uint32_t>(region.Last.Value(), static_cast<uint32_t>(map_.Points.size()) - 1);
-    for (uint32_t p = region.Base.Value() + 1u; p <= last; ++p) {
+    for (uint32_t p = region.GlobalOf(1).Value(); p <= last; ++p) {
       if (map_.GaugeStep > 0 && p % static_cast<uint32_t>(map_.GaugeStep) == 0)
         map_.Window->AdvanceGauge(Gauge::Rajzol, map_.GaugeStep);
       visit(static_cast<GlobalPoint>(p));
