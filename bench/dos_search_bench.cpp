@@ -31,7 +31,7 @@ struct SearchFixture {
     for (LocalPoint a{1}; a <= points.Count; ++a)
       for (LocalPoint b(a.Value() + 1); b <= points.Count; ++b) {
         const int64_t dx = points.Entries[a.Value()].X - points.Entries[b.Value()].X,
-                    dy = points.Entries[a.Value()].Y - points.Entries[b.Value()].Y;
+                      dy = points.Entries[a.Value()].Y - points.Entries[b.Value()].Y;
         if (dx * dx + dy * dy > farthest) {
           farthest = dx * dx + dy * dy;
           From = a;

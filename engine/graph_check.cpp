@@ -12,8 +12,10 @@ std::optional<std::string> TMatrix::CheckGraph() const {
     return "chain tables not of the point table's size";
   for (size_t e = 0; e < edges_.size(); ++e) {
     const RoadEdge& edge = edges_[e];
-    if (edge.From.Value() >= PointTableSize || edge.To.Value() >= PointTableSize) return at("end beyond the table: edge", e);
-    if (static_cast<size_t>(edge.FirstShape) + edge.ShapeCount > shapes_.size()) return at("shape beyond the pool: edge", e);
+    if (edge.From.Value() >= PointTableSize || edge.To.Value() >= PointTableSize)
+      return at("end beyond the table: edge", e);
+    if (static_cast<size_t>(edge.FirstShape) + edge.ShapeCount > shapes_.size())
+      return at("shape beyond the pool: edge", e);
   }
   // Each chain runs through the point's edges in loading order, ends at its tail, and the two
   // kinds of chain together hold every edge once each.
@@ -46,7 +48,8 @@ std::optional<std::string> TMatrix::CheckGraph() const {
     return "adjacency sizes disagree";
   for (SearchIndex i{0}; i.Value() < PointTableSize; ++i) {
     const GlobalPoint p = w.PointOf[i];
-    if (p.Value() >= PointTableSize || w.IndexOf[p] != i) return at("search numbering not one to one at index", i.Value());
+    if (p.Value() >= PointTableSize || w.IndexOf[p] != i)
+      return at("search numbering not one to one at index", i.Value());
     const uint32_t first = w.AdjacencyStart[i], end = w.AdjacencyStart[i.Value() + 1u];
     if (end < first) return at("adjacency starts descend at index", i.Value());
     // The roads at p in CollectNeighbours' order: outgoing, then incoming.

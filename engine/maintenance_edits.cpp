@@ -67,9 +67,7 @@ const std::string& FileOf(const MapEngine& map, int region, RegionFile file) {
   return map.Region(region).FileNames[static_cast<size_t>(file)];
 }
 
-size_t PointRecordOf(const MapEngine& map, int region, GlobalPoint p) {
-  return map.Region(region).RecordOf(p);
-}
+size_t PointRecordOf(const MapEngine& map, int region, GlobalPoint p) { return map.Region(region).RecordOf(p); }
 
 // A text field rewritten only when its text changes, so an unchanged field keeps its stored tail.
 template <size_t N>

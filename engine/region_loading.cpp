@@ -316,7 +316,16 @@ void MapEngine::LoadCrossings() {
         c.PointB.Value() > b.PointCount())
       continue;
     const GlobalPoint p = a.GlobalOf(c.PointA), q = b.GlobalOf(c.PointB);
-    if (!Matrix.AreAdjacent(p, q)) Matrix.AddRoad(p, q, {.From = {}, .To = {}, .Length = 1, .Class = c.Class, .RoadNameIndex = NoRoadName, .ShapeCount = 0, .FirstShape = NoneWord}, "");
+    if (!Matrix.AreAdjacent(p, q))
+      Matrix.AddRoad(p, q,
+                     {.From = {},
+                      .To = {},
+                      .Length = 1,
+                      .Class = c.Class,
+                      .RoadNameIndex = NoRoadName,
+                      .ShapeCount = 0,
+                      .FirstShape = NoneWord},
+                     "");
   }
   CheckGraphAfterLoad(Matrix);
 }

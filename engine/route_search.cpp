@@ -13,9 +13,9 @@
 // so much that a candidate from it could reach 2^62 units, it runs (or goes on from that scan) in
 // extended precision, with the same labels.
 #include <algorithm>
-#include <cassert>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <optional>
 
@@ -335,8 +335,7 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
     if (!w.AdjacencyCurrent) BuildAdjacency();
     const auto units = ToUnits(*weights);
     const SearchIndex targetIndex = target.Value() < PointTableSize ? w.IndexOf[target] : SearchIndex{PointTableSize};
-    SearchRun run{
-        .M = *this, .W = w, .Target = targetIndex, .ShowSteps = Display && PointTable, .Best = initialBest};
+    SearchRun run{.M = *this, .W = w, .Target = targetIndex, .ShowSteps = Display && PointTable, .Best = initialBest};
     // Weight of each road class; the graph holds classes 0..4 and 10 only.
     for (uint8_t c = 0; c < run.Weight.size(); ++c) {
       const auto entry = static_cast<size_t>(SettingsEntry(c));

@@ -211,7 +211,9 @@ void TMatrix::BuildAdjacency() {
     edgeOf[nextIn[edge.To]] = e;
     byPoint[nextIn[edge.To]++] = {edge.From, length, edge.RoadClass};
   }
-  const auto roadsAt = [&](GlobalPoint p) { return std::span(byPoint).subspan(start[p], start[p.Value() + 1u] - start[p]); };
+  const auto roadsAt = [&](GlobalPoint p) {
+    return std::span(byPoint).subspan(start[p], start[p.Value() + 1u] - start[p]);
+  };
 
   // The search numbers the points breadth first through the network, so that the points a scan
   // reaches lie close together in its tables (the global numbers follow the files, not the map).

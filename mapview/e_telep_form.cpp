@@ -75,8 +75,8 @@ TfrmTelep::TfrmTelep(ChooseCentre chooseCentre, QWidget* parent)
 void TfrmTelep::btnKozpClick() {
   if (btnKozp->text() == TxtNewCentre) AdminCentrePoint = 0;
   if (!chooseCentre_) return;
-  const std::optional<ChosenPlace> chosen =
-      chooseCentre_(GlobalPoint(static_cast<uint16_t>(std::max(AdminCentrePoint, 0))), QStringToCp1250(lblKozp->text()));
+  const std::optional<ChosenPlace> chosen = chooseCentre_(
+      GlobalPoint(static_cast<uint16_t>(std::max(AdminCentrePoint, 0))), QStringToCp1250(lblKozp->text()));
   if (!chosen) return;
   lblKozp->setText(Cp1250ToQString(chosen->Name));
   AdminCentrePoint = chosen->Point.Value();

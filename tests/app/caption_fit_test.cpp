@@ -33,9 +33,9 @@
 #include "platform/win/screen_cursor.h"
 #include "tests/app/app_world.h"
 #include "tests/app/caption_check.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
-#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

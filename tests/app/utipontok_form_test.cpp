@@ -108,8 +108,7 @@ TEST(UtiPontokForm, PicksEveryPlaceThroughThePlaceSearchAndKeepsTheRouteType) {
   EXPECT_EQ(Text(form.edtVegPont), "Tata");
   EXPECT_EQ(world.Map.RegionOfPoint(form.EndPoint), 2);
   EXPECT_EQ(Rows(form), (std::vector<std::string>{"Torda", "Sibiu"}));
-  EXPECT_EQ(Points(form),
-            (std::vector<GlobalPoint>{GlobalPoint(base1.Value() + 2), GlobalPoint(base1.Value() + 4)}));
+  EXPECT_EQ(Points(form), (std::vector<GlobalPoint>{GlobalPoint(base1.Value() + 2), GlobalPoint(base1.Value() + 4)}));
 
   const RouteRequest request = ReadWaypointsForm(form);
   EXPECT_EQ(request.Mode, Fastest);

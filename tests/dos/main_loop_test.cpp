@@ -13,8 +13,8 @@
 #include "engine/datafiles/record_file.h"
 #include "tests/dos/dos_fixture.h"
 #include "tests/dos/scripted_screen.h"
-#include "tools/dataset/data_set_builder.h"
 #include "tests/fixtures/point_numbers.h"
+#include "tools/dataset/data_set_builder.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // The shortest-time search: times, the walk-back and its tie rule, and the limits of its
 // tables.
 #include "dos/road_search.h"
-#include "tests/fixtures/point_numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

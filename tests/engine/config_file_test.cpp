@@ -14,9 +14,9 @@
 #include "engine/map_engine.h"
 #include "tests/fixtures/file_bytes.h"
 #include "tests/fixtures/file_size_limit.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
-#include "tests/fixtures/point_numbers.h"
 
 namespace fs = std::filesystem;
 
@@ -80,8 +80,13 @@ class ConfigFileTest : public ::testing::Test {
   }
 
   ConfigState State() const {
-    ConfigState s{e.Settings.FileName, e.UiLanguage, e.ScaleIndex, e.CentreRegion,
-                  e.ConfigCentre.value_or(LocalPoint{0}).Value(), {}, {}};
+    ConfigState s{e.Settings.FileName,
+                  e.UiLanguage,
+                  e.ScaleIndex,
+                  e.CentreRegion,
+                  e.ConfigCentre.value_or(LocalPoint{0}).Value(),
+                  {},
+                  {}};
     for (int r = 1; r <= RegionCount; ++r) {
       s.Shown[static_cast<size_t>(r - 1)] = e.Region(r).Shown;
       s.CurrentLanguage[static_cast<size_t>(r - 1)] = e.Region(r).CurrentLanguage;

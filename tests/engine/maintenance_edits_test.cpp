@@ -17,9 +17,9 @@
 #include "engine/map_engine.h"
 #include "tests/fixtures/file_bytes.h"
 #include "tests/fixtures/file_size_limit.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
-#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -286,7 +286,8 @@ TEST(MaintenanceEdits, AppendedCrossingJoinsTheRegionsAtTheNextLoad) {
   EXPECT_EQ(EditWorld::Diff(before, w.Snapshot()), std::vector<std::string>{crossings + "+7"});
   const std::vector<uint8_t> bytes = ReadBytes(w.Dir / crossings);
   const std::vector<uint8_t> record(bytes.end() - 7, bytes.end());
-  EXPECT_EQ(record, (std::vector<uint8_t>{1, 2, static_cast<uint8_t>(w.B.Value()), 0, static_cast<uint8_t>(w.C.Value()), 0, 3}));
+  EXPECT_EQ(record, (std::vector<uint8_t>{1, 2, static_cast<uint8_t>(w.B.Value()), 0, static_cast<uint8_t>(w.C.Value()),
+                                          0, 3}));
 
   // A fresh load of the data set joins the regions through it, and a route runs across it.
   MapEngine reloaded;

@@ -9,9 +9,9 @@
 #include "engine/common.h"
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
-#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"
 #include "tests/fixtures/file_bytes.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
-#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -57,9 +57,7 @@ struct InfoWorld {
     Engine.Region(1).Shown = Engine.Region(2).Shown = true;
     ASSERT_TRUE(Engine.LoadShownRegions());
   }
-  GlobalPoint Global(int region, LocalPoint p) const {
-    return Engine.Region(region).GlobalOf(p);
-  }
+  GlobalPoint Global(int region, LocalPoint p) const { return Engine.Region(region).GlobalOf(p); }
   std::string FileName(int region, RegionFile file) const { return Engine.Region(region).FileNames[file]; }
   std::filesystem::path FilePath(int region, RegionFile file) const { return Dir / FileName(region, file); }
   // Rewrites the stored settlement record of a settlement's own point.
@@ -221,7 +219,8 @@ TEST(PlaceInfoTest, FileFaultsFailWithTheirKind) {
 TEST(PlaceInfoTest, APointNoLoadedRegionHoldsFails) {
   InfoWorld w;
   w.Start();
-  for (GlobalPoint p : {GlobalPoint{0}, GlobalPoint(static_cast<uint16_t>(w.Engine.PointCount.Value() + 1)), GlobalPoint{65535}}) {
+  for (GlobalPoint p :
+       {GlobalPoint{0}, GlobalPoint(static_cast<uint16_t>(w.Engine.PointCount.Value() + 1)), GlobalPoint{65535}}) {
     SCOPED_TRACE(p);
     const PlaceInfoLines info = BuildPlaceInfoLines(w.Engine, p);
     ASSERT_TRUE(info.Failure.has_value());

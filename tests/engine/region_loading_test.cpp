@@ -15,9 +15,9 @@
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"
 #include "tests/fixtures/file_bytes.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
-#include "tests/fixtures/point_numbers.h"
 
 namespace fs = std::filesystem;
 
@@ -136,7 +136,8 @@ TEST(RegionLoadingTest, RegionOneNamesFollowItsCurrentLanguage) {
     e.Region(1).CurrentLanguage = current;
     ASSERT_TRUE(e.LoadShownRegions());
     for (const NameCase& c : RegionOneNames)
-      EXPECT_EQ(e.Points[e.Region(1).GlobalOf(c.Point)].Name, c.Expected[current - 1]) << c.Edge << ", language " << int(current);
+      EXPECT_EQ(e.Points[e.Region(1).GlobalOf(c.Point)].Name, c.Expected[current - 1])
+          << c.Edge << ", language " << int(current);
   }
 }
 
@@ -154,7 +155,8 @@ TEST(RegionLoadingTest, ReloadNamesRenamesOnlyAndAllOrNothing) {
     e.Region(1).CurrentLanguage = current;
     ASSERT_TRUE(e.ReloadNames(1));
     for (const NameCase& c : RegionOneNames)
-      EXPECT_EQ(e.Points[e.Region(1).GlobalOf(c.Point)].Name, c.Expected[current - 1]) << c.Edge << ", language " << int(current);
+      EXPECT_EQ(e.Points[e.Region(1).GlobalOf(c.Point)].Name, c.Expected[current - 1])
+          << c.Edge << ", language " << int(current);
     EXPECT_EQ(e.Points[8].Name, RegionOneNames[1].Expected[current - 1]) << "alias";
     for (size_t p = 1; p < before.size(); ++p) {
       EXPECT_EQ(e.Points[p].X, before[p].X);
@@ -193,7 +195,8 @@ TEST(RegionLoadingTest, PointsAreNumberedInLoadingOrder) {
   EXPECT_EQ(e.Region(3).Base, 5);
   EXPECT_EQ(e.Region(3).Last, 9);
   EXPECT_EQ(e.PointCount, 9);
-  const std::vector<std::pair<GlobalPoint, MapUnit>> xOf = {{1_g, 201}, {3_g, 203}, {4_g, 501}, {5_g, 502}, {6_g, 301}, {9_g, 304}};
+  const std::vector<std::pair<GlobalPoint, MapUnit>> xOf = {{1_g, 201}, {3_g, 203}, {4_g, 501},
+                                                            {5_g, 502}, {6_g, 301}, {9_g, 304}};
   for (const auto& [p, x] : xOf) EXPECT_EQ(e.Points[p].X, x) << p;
   EXPECT_EQ(e.RegionOfPoint(4_g), 5);
   EXPECT_EQ(e.RegionOfPoint(9_g), 3);

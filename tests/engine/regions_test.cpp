@@ -13,9 +13,9 @@
 #include "engine/datafiles/letter_start_word.h"
 #include "engine/datafiles/record_file.h"
 #include "engine/map_engine.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
-#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "engine/map_engine.h"
 #include "engine/real48_rounding.h"
 #include "engine/route_lists.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
-#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

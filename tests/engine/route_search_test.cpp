@@ -50,9 +50,10 @@ class RouteSearchTest : public ::testing::Test {
       std::string number;
       if (!(fields >> from >> to >> length)) continue;
       fields >> roadClass >> number;
-      m.AddRoad(P(from), P(to),
-                {LocalPoint{}, LocalPoint{}, static_cast<uint8_t>(length), static_cast<uint8_t>(roadClass), NoRoadName, 0, 0},
-                number);
+      m.AddRoad(
+          P(from), P(to),
+          {LocalPoint{}, LocalPoint{}, static_cast<uint8_t>(length), static_cast<uint8_t>(roadClass), NoRoadName, 0, 0},
+          number);
     }
   }
 

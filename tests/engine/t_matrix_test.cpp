@@ -224,8 +224,8 @@ TEST_F(TMatrixTest, AreAdjacentIsSymmetric) {
   Add(m, Road(1_g, 2_g), "");
   Add(m, Road(3_g, 3_g), "");
   Add(m, Road(4_g, 5_g, 5, 7), "");  // class 7 never enters
-  const std::vector<std::tuple<GlobalPoint, GlobalPoint, bool>> cases = {{1_g, 2_g, true},  {1_g, 3_g, false}, {3_g, 3_g, true},
-                                                                         {4_g, 5_g, false}, {2_g, 2_g, false}, {0_g, 1_g, false}};
+  const std::vector<std::tuple<GlobalPoint, GlobalPoint, bool>> cases = {
+      {1_g, 2_g, true}, {1_g, 3_g, false}, {3_g, 3_g, true}, {4_g, 5_g, false}, {2_g, 2_g, false}, {0_g, 1_g, false}};
   for (const auto& [a, b, joined] : cases) {
     EXPECT_EQ(m.AreAdjacent(a, b), joined) << a << "-" << b;
     EXPECT_EQ(m.AreAdjacent(b, a), joined) << b << "-" << a;

@@ -13,9 +13,9 @@
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"
 #include "platform/win/recording_canvas.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
-#include "tests/fixtures/point_numbers.h"
 
 // Road and settlement class codes as the data files hold them.
 enum : uint8_t { Dirt = 0, County = 1, National = 2, European = 3, Motorway = 4, InSettlement = 10 };

@@ -3,8 +3,8 @@
 
 #include "mapview/map_drawing.h"
 #include "mapview/pen_conversion.h"
-#include "tests/mapview/map_world.h"
 #include "tests/fixtures/point_numbers.h"
+#include "tests/mapview/map_world.h"
 
 namespace {
 

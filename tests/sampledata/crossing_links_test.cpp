@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
+#include "tests/fixtures/point_numbers.h"
 #include "tests/sampledata/written_set.h"
 #include "tools/sampledata/crossing_times.h"
-#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <tuple>
 
+#include "tests/fixtures/point_numbers.h"
 #include "tests/sampledata/written_set.h"
 #include "tools/sampledata/danube.h"
 #include "tools/sampledata/gazetteer.h"
 #include "tools/sampledata/projection.h"
 #include "tools/sampledata/sample_regions.h"
-#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

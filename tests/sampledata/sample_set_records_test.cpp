@@ -6,9 +6,9 @@
 
 #include "engine/common.h"
 #include "engine/map_engine.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tests/sampledata/written_set.h"
-#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
