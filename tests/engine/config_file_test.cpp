@@ -428,6 +428,15 @@ TEST_F(ConfigFileTest, SaveConfigWritesTheCentreRegionLocal) {
   EXPECT_EQ(next.CentrePoint, 5u);
 }
 
+// Saved before the regions have loaded (no point numbers given out yet), the centre is the one
+// read, not that number taken for a global one.
+TEST_F(ConfigFileTest, BeforeTheRegionsLoadTheCentreIsSavedAsItWasRead) {
+  WriteConfig(ValidLines);
+  e.ReadConfig();
+  ASSERT_EQ(e.SaveConfig(), ConfigSaveResult::Saved);
+  EXPECT_EQ(ConfigText(), Join(ValidLines));
+}
+
 TEST_F(ConfigFileTest, CentreOnAnUnloadedRegionIsSavedAsTheFallbackPoint) {
   WriteConfig(With(ValidLines, 4, "3"));  // region 3 is not shown
   e.ReadConfig();
