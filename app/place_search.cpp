@@ -341,10 +341,9 @@ std::optional<GlobalPoint> PlaceSearch::PointOf(const PlaceRow& row) const {
   const auto settlement = ReadSettlement(row.Region, row.Settlement);
   if (!settlement || settlement->PointIndex == NoneWord) return std::nullopt;
   const TOrszag& region = map_.Region(row.Region);
-  if (!region.Loaded || region.Base == NoneWord) return std::nullopt;
-  const uint32_t point = static_cast<uint32_t>(region.Base) + settlement->PointIndex + 1;
-  if (point > region.Last) return std::nullopt;
-  return static_cast<GlobalPoint>(point);
+  if (!region.Loaded || region.Base == GlobalPoint(NoneWord)) return std::nullopt;
+  if (settlement->PointIndex + 1 > region.PointCount()) return std::nullopt;
+  return region.GlobalOf(LocalPoint(static_cast<uint16_t>(settlement->PointIndex + 1)));
 }
 
 std::vector<char> PlaceSearch::SpecialLetters() const {

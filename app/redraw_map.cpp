@@ -20,7 +20,7 @@ void TMainForm::RedrawMap(Canvas& canvas) {
   SetCursor(CursorShape::Busy);
   SetGaugeColour(gauRajzol, Qt::red);
   // Two passes of progress: the roads, then the settlements.
-  SetGaugeRange(gauRajzol, std::max(2 * static_cast<int>(MapControl->PointCount), 1));
+  SetGaugeRange(gauRajzol, std::max(2 * static_cast<int>(MapControl->PointCount.Value()), 1));
   SetGaugeValue(gauRajzol, 0);
   pbxSkala->hide();
   gauRajzol->show();
@@ -37,8 +37,8 @@ void TMainForm::RedrawMap(Canvas& canvas) {
   pbxSkala->show();
   pbxSkala->update();
   SetScrollPositions();
-  const uint32_t centre = MapControl->CentrePoint;
-  SetCentreLabel(centre < MapControl->Points.size() ? MapControl->Points[centre].Name : std::string());
+  const GlobalPoint centre = MapControl->CentrePoint;
+  SetCentreLabel(centre.Value() < MapControl->Points.size() ? MapControl->Points[centre].Name : std::string());
   const QString scale = Cp1250ToQString(
       ScaleLabelCaption(MapControl->ScaleIndex, services_.ThousandSeparator, services_.DecimalSeparator));
   lblSkala->setText(scale);

@@ -296,7 +296,7 @@ bool TUtiPontokForm::ChoosePlace(GlobalPoint& point, QLineEdit* edit) {
   search.SelectedPlace = point;
   search.SelectedName = QStringToCp1250(edit->text());
   // A place without a point could not be searched to: it is not taken.
-  if (services_.Dialogs->Run(search) != QDialog::Accepted || search.SelectedPlace == 0) return false;
+  if (services_.Dialogs->Run(search) != QDialog::Accepted || search.SelectedPlace == GlobalPoint{0}) return false;
   edit->setText(Cp1250ToQString(search.SelectedName));
   point = search.SelectedPlace;
   return true;
@@ -307,7 +307,7 @@ void TUtiPontokForm::btnUtKezdetClick() { ChoosePlace(StartPoint, edtKezdoPont);
 void TUtiPontokForm::btnUtiCelClick() { ChoosePlace(EndPoint, edtVegPont); }
 
 bool TUtiPontokForm::AppendWaypoint(GlobalPoint place, const std::string& name) {
-  if (WaypointCount >= MaxWaypoints || place == 0) return false;
+  if (WaypointCount >= MaxWaypoints || place == GlobalPoint{0}) return false;
   lstPontok->addItem(Cp1250ToQString(name));
   Waypoints[static_cast<size_t>(WaypointCount)] = place;
   ++WaypointCount;
@@ -343,14 +343,14 @@ void TUtiPontokForm::btnTorolPontClick() {
   for (int k = row; k + 1 < WaypointCount; ++k)
     Waypoints[static_cast<size_t>(k)] = Waypoints[static_cast<size_t>(k + 1)];
   --WaypointCount;
-  Waypoints[static_cast<size_t>(WaypointCount)] = 0;
+  Waypoints[static_cast<size_t>(WaypointCount)] = GlobalPoint{0};
   lstPontok->setCurrentRow(-1);  // as the old list box: no row is selected after a delete
 }
 
 void TUtiPontokForm::btnTorolMindClick() {
   lstPontok->clear();
   WaypointCount = 0;
-  Waypoints.fill(0);
+  Waypoints.fill(GlobalPoint{0});
 }
 
 void TUtiPontokForm::SwapWaypoints(int row) {
@@ -386,7 +386,7 @@ void TUtiPontokForm::btnAllitasClick() {
 bool TUtiPontokForm::CheckInvalid() const {
   if (edtVegPont->text().isEmpty() || edtKezdoPont->text().isEmpty()) return true;
   // A name without a point cannot be routed to.
-  if (StartPoint == 0 || EndPoint == 0) return true;
+  if (StartPoint == GlobalPoint{0} || EndPoint == GlobalPoint{0}) return true;
   if (WaypointCount == 0) return StartPoint == EndPoint;
   if (Waypoints[0] == StartPoint || Waypoints[static_cast<size_t>(WaypointCount - 1)] == EndPoint) return true;
   for (int k = 0; k + 1 < WaypointCount; ++k)

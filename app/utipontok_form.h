@@ -32,8 +32,8 @@ class TUtiPontokForm : public QDialog {
   TUtiPontokForm(MapEngine& map, const AppServices& services, QWidget* parent = nullptr);
   ~TUtiPontokForm() override;
 
-  GlobalPoint StartPoint = 0;  // global point numbers; 0 for none
-  GlobalPoint EndPoint = 0;
+  GlobalPoint StartPoint;  // global point numbers; 0 for none
+  GlobalPoint EndPoint;
   int WaypointCount = 0;  // 0..10, always the number of rows of lstPontok
   // Waypoints[k - 1] is intermediate point k, the place of row k - 1 of lstPontok.
   std::array<GlobalPoint, MaxWaypoints> Waypoints{};

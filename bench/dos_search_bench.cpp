@@ -20,7 +20,7 @@ struct SearchFixture {
   GeneratedDataSet Set = WriteGeneratedDataSet(Dir.Path(), GeneratedDataSetSize{}, 1);
   DosState State;
   int Region = 1;
-  LocalPoint From = 1, To = 1;
+  LocalPoint From{1}, To{1};
 
   SearchFixture() {
     FillDataTables(State, Dir.Path());
@@ -28,9 +28,10 @@ struct SearchFixture {
       if (r.PointCount > Set.Regions[static_cast<size_t>(Region - 1)].PointCount) Region = r.Region;
     const PointCoordinates points = LoadRoadPoints(State, Region);
     int64_t farthest = -1;
-    for (LocalPoint a = 1; a <= points.Count; ++a)
-      for (LocalPoint b = static_cast<LocalPoint>(a + 1); b <= points.Count; ++b) {
-        const int64_t dx = points.Entries[a].X - points.Entries[b].X, dy = points.Entries[a].Y - points.Entries[b].Y;
+    for (LocalPoint a{1}; a <= points.Count; ++a)
+      for (LocalPoint b(a.Value() + 1); b <= points.Count; ++b) {
+        const int64_t dx = points.Entries[a.Value()].X - points.Entries[b.Value()].X,
+                      dy = points.Entries[a.Value()].Y - points.Entries[b.Value()].Y;
         if (dx * dx + dy * dy > farthest) {
           farthest = dx * dx + dy * dy;
           From = a;

@@ -52,8 +52,8 @@ bool AllConnected(const MapEngine& engine) {
     const GlobalPoint p = stack.back();
     stack.pop_back();
     auto visit = [&](GlobalPoint q) {
-      if (!seen[q]) {
-        seen[q] = true;
+      if (!seen[q.Value()]) {
+        seen[q.Value()] = true;
         ++reached;
         stack.push_back(q);
       }
@@ -84,7 +84,7 @@ MemoryEstimate Estimate(const MapEngine& engine) {
 
 void ReportLoaded(benchmark::State& state, size_t heapBytes, const MapEngine& engine) {
   const MemoryEstimate m = Estimate(engine);
-  state.counters["points"] = engine.PointCount;
+  state.counters["points"] = engine.PointCount.Value();
   state.counters["roads"] = static_cast<double>(engine.Matrix.EdgeCount());
   state.counters["heap_MB"] = heapBytes / 1e6;
   state.counters["points_MB"] = m.PointTable / 1e6;

@@ -67,7 +67,7 @@ void BM_DrawMap(benchmark::State& state) {
     drawing.DrawMap(f.Picture);
     benchmark::DoNotOptimize(f.Picture.Image().constBits());
   }
-  state.counters["points"] = f.Map.PointCount;
+  state.counters["points"] = f.Map.PointCount.Value();
 }
 BENCHMARK(BM_DrawMap)
     ->ArgName("scale")

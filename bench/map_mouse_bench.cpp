@@ -104,7 +104,7 @@ void BM_NearestPoint(benchmark::State& state) {
   std::uniform_int_distribution<int> x(0, f.Map->WorldWidth), y(0, f.Map->WorldHeight);
   const bool onlyVisible = state.range(0) != 0;
   for (auto _ : state) benchmark::DoNotOptimize(f.Map->NearestPoint(x(random), y(random), onlyVisible));
-  state.counters["points"] = f.Map->PointCount;
+  state.counters["points"] = f.Map->PointCount.Value();
 }
 BENCHMARK(BM_NearestPoint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

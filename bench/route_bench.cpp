@@ -31,6 +31,7 @@
 #include <boost/graph/compressed_sparse_row_graph.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 
+#include "engine/datafiles/point_indexed.h"
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"
 #include "engine/real48_rounding.h"
@@ -101,7 +102,7 @@ class HeapDijkstra {
   }
   using Entry = std::pair<long double, GlobalPoint>;
   const TMatrix& m_;
-  std::vector<long double> cost_;
+  PointIndexed<long double, GlobalPoint> cost_;
   std::vector<GlobalPoint> touched_;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> heap_;
 };
@@ -112,11 +113,11 @@ struct CompactGraph {
   std::vector<std::pair<uint32_t, double>> Roads;
 
   CompactGraph(const TMatrix& m, const std::array<long double, 6>& weights) : Start(PointTableSize + 1, 0) {
-    for (GlobalPoint p = 0; p < PointTableSize; ++p) {
-      Start[p] = static_cast<uint32_t>(Roads.size());
+    for (GlobalPoint p{0}; p < PointTableSize; ++p) {
+      Start[p.Value()] = static_cast<uint32_t>(Roads.size());
       auto add = [&](const RoadEdge& road, GlobalPoint other) {
         const long double w = weights[static_cast<size_t>(EntryOf(road.RoadClass))];
-        Roads.push_back({other, static_cast<double>(w * static_cast<uint8_t>(road.Length))});
+        Roads.push_back({other.Value(), static_cast<double>(w * static_cast<uint8_t>(road.Length))});
       };
       for (uint32_t e = m.FirstOutgoing(p); e != NoEdge; e = m.Edge(e).NextFrom) add(m.Edge(e), m.Edge(e).To);
       for (uint32_t e = m.FirstIncoming(p); e != NoEdge; e = m.Edge(e).NextTo) add(m.Edge(e), m.Edge(e).From);
@@ -132,10 +133,10 @@ class ArrayDijkstra {
   explicit ArrayDijkstra(const CompactGraph& g) : g_(g), cost_(PointTableSize, Unreached), pred_(PointTableSize) {}
 
   double Run(GlobalPoint start, uint32_t target) {
-    for (GlobalPoint p : touched_) cost_[p] = Unreached;
+    for (uint32_t p : touched_) cost_[p] = Unreached;
     touched_.clear();
     heap_.clear();
-    Reach(start, 0, start);
+    Reach(start.Value(), 0, start.Value());
     while (!heap_.empty()) {
       std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});
       const auto [c, p] = heap_.back();
@@ -180,7 +181,7 @@ struct RouteFixture {
   TempDir Dir;
   std::optional<ProgramDirScope> Scope;
   MapEngine Engine;
-  GlobalPoint Start = 0, End = 0;
+  GlobalPoint Start{0}, End{0};
   std::vector<GlobalPoint> Waypoints;
 
   explicit RouteFixture(DataSet data) {
@@ -206,10 +207,10 @@ struct RouteFixture {
 
     // The world frame of the loaded points; on the sample data the route runs between its
     // westernmost and its easternmost point.
-    GlobalPoint west = 0, east = 0;
+    GlobalPoint west{0}, east{0};
     for (const TOrszag& region : Engine.Regions) {
       if (!region.Loaded) continue;
-      for (GlobalPoint p = region.Base + 1; p <= region.Last; ++p) {
+      for (GlobalPoint p = region.GlobalOf(1); p <= region.Last; ++p) {
         const MapPoint& at = Engine.Points[p];
         if (at.X < minX) west = p;
         if (at.X > maxX) east = p;
@@ -295,7 +296,7 @@ void BM_ArrayDijkstra(benchmark::State& state) {
   RouteFixture& f = Fixture(state.range(0));
   const CompactGraph g(f.Engine.Matrix, Weights(static_cast<RouteMode>(state.range(1)), f.Engine.Settings));
   ArrayDijkstra dijkstra(g);
-  const uint32_t target = state.range(2) != 0 ? f.End : NoNode;
+  const uint32_t target = state.range(2) != 0 ? f.End.Value() : NoNode;
   double cost = 0;
   for (auto _ : state) benchmark::DoNotOptimize(cost = dijkstra.Run(f.Start, target));
   state.counters["reached"] = static_cast<double>(dijkstra.Touched());
@@ -324,14 +325,14 @@ void BM_BoostDijkstraFull(benchmark::State& state) {
   std::vector<Graph::vertex_descriptor> predecessor(PointTableSize);
   for (auto _ : state) {
     boost::dijkstra_shortest_paths(
-        graph, f.Start,
+        graph, f.Start.Value(),
         boost::weight_map(boost::get(boost::edge_bundle, graph))
             .distance_map(boost::make_iterator_property_map(distance.begin(), boost::get(boost::vertex_index, graph)))
             .predecessor_map(
                 boost::make_iterator_property_map(predecessor.begin(), boost::get(boost::vertex_index, graph))));
     benchmark::DoNotOptimize(distance.data());
   }
-  state.counters["cost"] = distance[f.End];
+  state.counters["cost"] = distance[f.End.Value()];
 }
 BENCHMARK(BM_BoostDijkstraFull)
     ->ArgNames({"data", "mode"})
@@ -400,7 +401,7 @@ const std::vector<std::pair<GlobalPoint, GlobalPoint>>& RandomPairs(RouteFixture
   std::vector<GlobalPoint> places;
   for (const TOrszag& region : f.Engine.Regions)
     if (region.Loaded)
-      for (GlobalPoint p = region.Base + 1; p <= region.Last; ++p)
+      for (GlobalPoint p = region.GlobalOf(1); p <= region.Last; ++p)
         if (m.HasOutgoing(p) || m.HasIncoming(p)) places.push_back(p);
   std::mt19937 random(22);
   std::uniform_int_distribution<size_t> pick(0, places.size() - 1);
@@ -477,8 +478,8 @@ struct ScanReplay {
       std::fill(cost.begin(), cost.end(), std::numeric_limits<double>::infinity());
       std::fill(waiting.begin(), waiting.end(), 0);
       std::vector<uint32_t>& order = Scans.emplace_back();
-      std::vector<uint32_t> scan{a}, build;
-      cost[a] = 0;
+      std::vector<uint32_t> scan{a.Value()}, build;
+      cost[a.Value()] = 0;
       double best = std::numeric_limits<double>::infinity();
       while (!scan.empty()) {
         for (uint32_t p : scan) {

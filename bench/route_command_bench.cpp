@@ -57,7 +57,7 @@ void BM_FastestRouteCommand(benchmark::State& state) {
   }
   std::array<bool, RegionCount + 1> crossed{};
   for (size_t i = 0; i < map.Route.Kod.size(); ++i)
-    if (const auto p = map.Route.KodPoint(i)) crossed[static_cast<size_t>(map.RegionOfPoint(*p))] = true;
+    if (const auto p = map.Route.KodPoint(i)) crossed[static_cast<size_t>(map.RegionOfPoint(GlobalPoint(*p)))] = true;
   state.counters["regions"] = static_cast<double>(std::count(crossed.begin(), crossed.end(), true));
   state.counters["points"] = static_cast<double>(map.Route.Kod.size());
   state.counters["scale"] = map.ScaleIndex;

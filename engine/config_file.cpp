@@ -112,7 +112,7 @@ void MapEngine::ReadConfig() {
     if (UiLanguage == 1) HelpFile = HungarianHelpFile;
     ScaleIndex = static_cast<int>(r->Scale);
     CentreRegion = static_cast<int>(r->CentreRegion);
-    CentrePoint = static_cast<uint32_t>(r->CentrePoint);
+    ConfigCentre = LocalPoint(static_cast<uint16_t>(r->CentrePoint));
     for (size_t i = 0; i < Regions.size(); ++i) {
       Regions[i].Shown = r->Shown[i];
       Regions[i].CurrentLanguage = static_cast<uint8_t>(r->CurrentLanguage[i]);
@@ -123,7 +123,7 @@ void MapEngine::ReadConfig() {
     HelpFile = HungarianHelpFile;
     ScaleIndex = 2;
     CentreRegion = 1;
-    CentrePoint = 1112;
+    ConfigCentre = LocalPoint(1112);
     for (TOrszag& region : Regions) {
       region.Shown = false;
       region.CurrentLanguage = 1;
@@ -148,8 +148,12 @@ void MapEngine::ReadConfig() {
 ConfigSaveResult MapEngine::SaveConfig() {
   std::vector<std::string> lines = {Settings.FileName, std::to_string(UiLanguage), std::to_string(ScaleIndex),
                                     std::to_string(CentreRegion)};
-  const uint32_t base = CentreRegion >= 1 && CentreRegion <= RegionCount ? Region(CentreRegion).Base : 0;
-  lines.push_back(std::to_string(static_cast<uint16_t>(CentrePoint - base)));
+  // Region-local, as it is read. Before the regions have loaded the centre is still the one read.
+  const LocalPoint centre = ConfigCentre ? *ConfigCentre
+                            : CentreRegion >= 1 && CentreRegion <= RegionCount
+                                ? Region(CentreRegion).LocalOf(CentrePoint)
+                                : LocalPoint(CentrePoint.Value());
+  lines.push_back(std::to_string(centre.Value()));
   for (const TOrszag& region : Regions) {
     lines.push_back(TBeallitas::BoolToText(region.Shown));
     lines.push_back(std::to_string(region.CurrentLanguage));

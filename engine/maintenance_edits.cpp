@@ -67,9 +67,7 @@ const std::string& FileOf(const MapEngine& map, int region, RegionFile file) {
   return map.Region(region).FileNames[static_cast<size_t>(file)];
 }
 
-size_t PointRecordOf(const MapEngine& map, int region, GlobalPoint p) {
-  return static_cast<size_t>(p - map.Region(region).Base - 1);
-}
+size_t PointRecordOf(const MapEngine& map, int region, GlobalPoint p) { return map.Region(region).RecordOf(p); }
 
 // A text field rewritten only when its text changes, so an unchanged field keeps its stored tail.
 template <size_t N>
@@ -113,10 +111,10 @@ std::string FileFailureText(const DataError& error) {
 }
 
 std::optional<int> LoadedRegionOf(const MapEngine& map, GlobalPoint p) {
-  if (p == 0) return std::nullopt;
+  if (p == GlobalPoint{0}) return std::nullopt;
   for (int r = 1; r <= RegionCount; ++r) {
     const TOrszag& region = map.Region(r);
-    if (region.Loaded && p > region.Base && p <= region.Last) return r;
+    if (region.Loaded && region.Holds(p)) return r;
   }
   return std::nullopt;
 }
@@ -168,8 +166,7 @@ RoadLookup FindRoad(const MapEngine& map, GlobalPoint start, GlobalPoint end) {
   const std::optional<int> endRegion = LoadedRegionOf(map, end);
   if (!endRegion) return {std::nullopt, Refused(TxtNoEndPoint)};
   if (*endRegion != *region) return {std::nullopt, Refused(TxtNotOneRegion)};
-  const GlobalPoint base = map.Region(*region).Base;
-  const auto s = static_cast<LocalPoint>(start - base), e = static_cast<LocalPoint>(end - base);
+  const LocalPoint s = map.Region(*region).LocalOf(start), e = map.Region(*region).LocalOf(end);
   try {
     RecordFile<RoadRecord> roads(ProgramDir, FileOf(map, *region, RoadsFile), std::nullopt);
     const std::vector<RoadRecord> all = roads.ReadAll();
@@ -257,7 +254,7 @@ EditResult WriteSettlement(MapEngine& map, GlobalPoint start, const FoundSettlem
   } catch (const std::exception& error) {
     return FileFailure(error);
   }
-  if (start < map.Points.size()) map.Points[start].Class = edit.Class;
+  if (start.Value() < map.Points.size()) map.Points[start].Class = edit.Class;
   return {};
 }
 
@@ -268,7 +265,7 @@ std::optional<AdminCentreView> ReadAdminCentre(const MapEngine& map, int region,
     RecordFile<SettlementRecord> settlements(ProgramDir, r.FileNames[SettlementsFile], std::nullopt);
     const SettlementRecord centre = settlements.Read(adminCentre);
     AdminCentreView view;
-    view.Point = static_cast<GlobalPoint>(centre.PointIndex + r.Base + 1);
+    view.Point = r.GlobalOf(LocalPoint(static_cast<uint16_t>(centre.PointIndex + 1)));
     RecordFile<NameVariant> variants(ProgramDir, r.FileNames[VariantsFile], std::nullopt);
     const NameChoice choice =
         ChooseSettlementName(centre, r.NativeLetter, r.NativeLetter, static_cast<int>(r.Languages.size()),
@@ -302,8 +299,8 @@ EditResult AddCrossing(const MapEngine& map, GlobalPoint start, GlobalPoint end,
   CrossingRecord crossing;
   crossing.RegionA = static_cast<uint8_t>(*a);
   crossing.RegionB = static_cast<uint8_t>(*b);
-  crossing.PointA = static_cast<LocalPoint>(start - map.Region(*a).Base);
-  crossing.PointB = static_cast<LocalPoint>(end - map.Region(*b).Base);
+  crossing.PointA = map.Region(*a).LocalOf(start);
+  crossing.PointB = map.Region(*b).LocalOf(end);
   crossing.Class = roadClass;
   try {
     AppendRecord(ProgramDir, CrossingsFile, crossing);

@@ -128,7 +128,7 @@ EditResult WriteSettlement(MapEngine& map, GlobalPoint start, const FoundSettlem
 // in the region's first language, and its postal code and county code joined by a colon. None
 // for 65535 or any failure while reading it.
 struct AdminCentreView {
-  GlobalPoint Point = 0;
+  GlobalPoint Point;
   std::string Name, Info;  // code page 1250
 };
 std::optional<AdminCentreView> ReadAdminCentre(const MapEngine& map, int region, uint16_t adminCentre);

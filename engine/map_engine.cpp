@@ -25,11 +25,9 @@ void MapEngine::InitRegions() {
   WorldHeight = 8500;
 }
 
-int MapEngine::RegionOfPoint(uint32_t p) const {
-  for (int i = 1; i <= RegionCount; ++i) {
-    const TOrszag& region = Region(i);
-    if (region.Base < p && p <= region.Last) return i;
-  }
+int MapEngine::RegionOfPoint(GlobalPoint p) const {
+  for (int i = 1; i <= RegionCount; ++i)
+    if (Region(i).Holds(p)) return i;
   return RegionCount;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/datafiles/data_error.h"
+#include "engine/datafiles/point_indexed.h"
 #include "engine/datafiles/point_types.h"
 #include "engine/engine_window.h"
 #include "engine/map_point.h"
@@ -41,7 +42,7 @@ class MapEngine {
   // or unreadable one throws DataError.
   void InitRegions();
   // The region 1..6 holding global point p; 6 when no loaded region holds it.
-  int RegionOfPoint(uint32_t p) const;
+  int RegionOfPoint(GlobalPoint p) const;
   // Every region's points, settlements, variants, roads, road-numbers and shape-points files and
   // each language's letter-start file and name index can be opened, shown regions or not.
   bool CheckDataFiles() const;
@@ -111,11 +112,15 @@ class MapEngine {
 
   std::array<TOrszag, RegionCount> Regions;
   // The point table: entry p is global point p, valid for the points of loaded regions.
-  std::vector<MapPoint> Points = std::vector<MapPoint>(PointTableSize);
-  GlobalPoint PointCount = 0;  // global point numbers given out so far
+  PointIndexed<MapPoint, GlobalPoint> Points = PointIndexed<MapPoint, GlobalPoint>(PointTableSize);
+  GlobalPoint PointCount{0};  // global point numbers given out so far
   TMatrix Matrix;
   int UiLanguage = 1;        // 0 Romanian, 1 Hungarian, 2 German, 3 Slovak, 4 as Hungarian
-  uint32_t CentrePoint = 0;  // the centre settlement; region-local until the shown regions load
+  // The centre settlement. The configuration names it region-local, a point of CentreRegion:
+  // ConfigCentre holds that number until LoadShownRegions makes it the global CentrePoint (none,
+  // 0, until then) and drops it.
+  std::optional<LocalPoint> ConfigCentre = LocalPoint{0};
+  GlobalPoint CentrePoint{0};
   int CentreRegion = 1;
   int GaugeStep = 200;
   int ScaleIndex = 2;  // zoom level 1..9, 1 the coarsest

@@ -75,7 +75,7 @@ void MapEngine::ComputeOverview(bool recenter) {
   const auto cy = static_cast<uint16_t>(OverviewMinY + OverviewMaxY) / 2;
   CentrePoint = NearestPoint(cx, cy, false);
   CentreRegion = RegionOfPoint(CentrePoint);
-  if (CentrePoint < Points.size()) {
+  if (CentrePoint.Value() < Points.size()) {
     CentreX = Points[CentrePoint].X;
     CentreY = Points[CentrePoint].Y;
   }
@@ -99,7 +99,7 @@ void MapEngine::FitScale(const MapRect& box) {
 
 void MapEngine::ApplyCentre() {
   // A centre with no point behind it keeps the view as it was.
-  if (CentrePoint >= Points.size()) return;
+  if (CentrePoint.Value() >= Points.size()) return;
   const MapPoint& point = Points[CentrePoint];
   CentreX = point.X;
   CentreY = point.Y;
@@ -115,7 +115,7 @@ namespace {
 // onlyVisible, its settlement class is shown. Plain and alias points (class 255) have no entry
 // in the visibility table and count whenever they count at all.
 std::optional<GlobalPoint> NearestCountedPoint(const MapEngine& map, int x, int y, bool onlyVisible) {
-  const auto loaded = static_cast<uint32_t>(std::min<size_t>(map.PointCount, map.Points.size() - 1));
+  const auto loaded = static_cast<uint32_t>(std::min<size_t>(map.PointCount.Value(), map.Points.size() - 1));
   const auto& visible = map.Settings.SettlementVisible;
   int64_t best = std::numeric_limits<int64_t>::max();
   std::optional<GlobalPoint> result;
@@ -123,8 +123,8 @@ std::optional<GlobalPoint> NearestCountedPoint(const MapEngine& map, int x, int 
   // of 1..PointCount for its region, without the search per point.
   for (const TOrszag& region : map.Regions) {
     if (!region.Shown || !region.Loaded || region.Base >= region.Last) continue;
-    const uint32_t last = std::min<uint32_t>(region.Last, loaded);
-    for (uint32_t i = region.Base + 1u; i <= last; ++i) {
+    const uint32_t last = std::min<uint32_t>(region.Last.Value(), loaded);
+    for (uint32_t i = region.GlobalOf(1).Value(); i <= last; ++i) {
       const MapPoint& point = map.Points[i];
       if (point.Class == NotASettlement) {
         if (!EditMode) continue;
@@ -133,9 +133,9 @@ std::optional<GlobalPoint> NearestCountedPoint(const MapEngine& map, int x, int 
       }
       const int64_t dx = int64_t{point.X} - x, dy = int64_t{point.Y} - y;
       const int64_t d = dy * dy + dx * dx;
-      if (d < best || (d == best && i < *result)) {
+      if (d < best || (d == best && i < result->Value())) {
         best = d;
-        result = static_cast<GlobalPoint>(i);
+        result = GlobalPoint(static_cast<uint16_t>(i));
       }
     }
   }
@@ -145,12 +145,12 @@ std::optional<GlobalPoint> NearestCountedPoint(const MapEngine& map, int x, int 
 // Where a search that counted no point ends: point 1112 when it is loaded, else the first
 // loaded settlement, else 0 (no point at all).
 GlobalPoint FallbackPoint(const MapEngine& map) {
-  constexpr GlobalPoint Fallback = 1112;
-  const auto loaded = static_cast<uint32_t>(std::min<size_t>(map.PointCount, map.Points.size() - 1));
-  if (Fallback <= loaded) return Fallback;
+  constexpr GlobalPoint Fallback{1112};
+  const auto loaded = static_cast<uint32_t>(std::min<size_t>(map.PointCount.Value(), map.Points.size() - 1));
+  if (Fallback.Value() <= loaded) return Fallback;
   for (uint32_t i = 1; i <= loaded; ++i)
-    if (map.Points[i].Class != NotASettlement) return static_cast<GlobalPoint>(i);
-  return 0;
+    if (map.Points[i].Class != NotASettlement) return GlobalPoint(static_cast<uint16_t>(i));
+  return GlobalPoint{0};
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ GlobalPoint MapEngine::NearestPoint(int x, int y, bool onlyVisible) {
   Window->SetCursor(CursorShape::Hourglass);
   const std::optional<GlobalPoint> nearest = NearestCountedPoint(*this, x, y, onlyVisible);
   Window->SetCursor(CursorShape::Default);
-  GlobalPoint result = 0;
+  GlobalPoint result{0};
   if (nearest)
     result = *nearest;
   else

@@ -74,7 +74,7 @@ std::optional<std::string> CountyLine(const TOrszag& region, uint8_t county) {
 
 std::vector<std::string> ReadLines(const TOrszag& region, GlobalPoint p) {
   RegionFiles files(region);
-  const PointRecord point = files.Point(static_cast<size_t>(p - region.Base - 1));
+  const PointRecord point = files.Point(region.RecordOf(p));
   std::vector<std::string> lines{region.Name};
   const std::optional<uint16_t> ref = point.Settlement();
   if (!ref) return lines;  // a plain point of the road network
@@ -102,8 +102,8 @@ std::vector<std::string> ReadLines(const TOrszag& region, GlobalPoint p) {
 
 PlaceInfoLines BuildPlaceInfoLines(const MapEngine& map, GlobalPoint p) {
   const TOrszag& region = map.Region(map.RegionOfPoint(p));
-  if (!region.Loaded || p <= region.Base || p > region.Last || region.Languages.empty())
-    return {{}, DataError(region.FileNames[PointsFile], p, DataErrorKind::OutOfRange)};
+  if (!region.Loaded || !region.Holds(p) || region.Languages.empty())
+    return {{}, DataError(region.FileNames[PointsFile], p.Value(), DataErrorKind::OutOfRange)};
   try {
     return {ReadLines(region, p), std::nullopt};
   } catch (const DataError& error) {

@@ -3,12 +3,17 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/datafiles/point_types.h"
 #include "engine/datafiles/record_limits.h"
 
 class PointBitset {
  public:
-  bool Test(uint32_t p) const { return p < PointTableSize && (words_[p >> 6] >> (p & 63) & 1) != 0; }
-  void Set(uint32_t p) {
+  bool Test(GlobalPoint point) const {
+    const uint32_t p = point.Value();
+    return p < PointTableSize && (words_[p >> 6] >> (p & 63) & 1) != 0;
+  }
+  void Set(GlobalPoint point) {
+    const uint32_t p = point.Value();
     if (p < PointTableSize) words_[p >> 6] |= uint64_t{1} << (p & 63);
   }
   void Clear() { words_.fill(0); }

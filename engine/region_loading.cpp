@@ -1,5 +1,7 @@
 // Loading regions into the point table and the road graph.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 
 #include "engine/ce_text.h"
@@ -96,6 +98,17 @@ void StepGauges(EngineWindow& window, size_t counter, int step, bool moveTolt) {
   if (moveTolt && counter % (10 * static_cast<size_t>(step)) == 0) window.AdvanceGauge(Gauge::Tolt, 10 * step);
 }
 
+// The sanitizer build checks the road graph after every load, failed or not: a broken graph is
+// a fault of this program, found where it was made rather than in a later search.
+void CheckGraphAfterLoad([[maybe_unused]] const TMatrix& matrix) {
+#ifdef ZOMA_CHECK_GRAPH
+  if (const std::optional<std::string> fault = matrix.CheckGraph()) {
+    std::fprintf(stderr, "road graph broken after a load: %s\n", fault->c_str());
+    std::abort();
+  }
+#endif
+}
+
 }  // namespace
 
 int MapEngine::LoadPoints(int r) {
@@ -105,7 +118,7 @@ int MapEngine::LoadPoints(int r) {
     const NameSource names(region);
     RecordFile<PointRecord> file(ProgramDir, region.FileNames[PointsFile]);
     const size_t count = file.Count();
-    if (static_cast<size_t>(region.Base) + count >= PointTableSize)
+    if (static_cast<size_t>(region.Base.Value()) + count >= PointTableSize)
       throw DataError(region.FileNames[PointsFile], static_cast<int64_t>(count), DataErrorKind::OutOfRange);
     Window->SetGaugeMax(Gauge::Rajzol, static_cast<int>(count));
     Window->SetGaugeProgress(Gauge::Rajzol, 0);
@@ -125,7 +138,7 @@ int MapEngine::LoadPoints(int r) {
         StepGauges(*Window, k, GaugeStep, true);
       }
     }
-    std::move(loaded.begin(), loaded.end(), Points.begin() + region.Base + 1);
+    std::move(loaded.begin(), loaded.end(), Points.begin() + region.GlobalOf(LocalPoint{1}).Value());
     SetPointExtent(region, extent);
     Window->SetCursor(CursorShape::Default);
     return static_cast<int>(count);
@@ -147,7 +160,7 @@ bool MapEngine::LoadRoads(int r) {
     const auto shapes = ReadRecordFile<ShapePointRecord>(ProgramDir, region.FileNames[ShapesFile]);
     RecordFile<RoadRecord> file(ProgramDir, region.FileNames[RoadsFile]);
     const size_t count = file.Count();
-    const uint32_t pointCount = static_cast<uint32_t>(region.Last - region.Base);
+    const auto pointCount = static_cast<uint32_t>(region.PointCount());
     Window->SetGaugeMax(Gauge::Rajzol, static_cast<int>(count));
     Window->SetGaugeProgress(Gauge::Rajzol, 0);
     GaugeStep = 200;
@@ -155,15 +168,14 @@ bool MapEngine::LoadRoads(int r) {
     for (size_t first = 0; first < count; first += 1000) {
       for (RoadRecord road : file.ReadRun(first, 1000)) {
         // Both ends must be points of this region, else the road would join foreign points.
-        if (road.From < 1 || road.From > pointCount || road.To < 1 || road.To > pointCount)
+        const auto inRegion = [&](LocalPoint p) { return p.Value() >= 1 && p.Value() <= pointCount; };
+        if (!inRegion(road.From) || !inRegion(road.To))
           throw DataError(region.FileNames[RoadsFile], static_cast<int64_t>(counter), DataErrorKind::OutOfRange);
-        road.From = static_cast<GlobalPoint>(road.From + region.Base);
-        road.To = static_cast<GlobalPoint>(road.To + region.Base);
         // A number beyond the road-number file is lost, not the region: the road has none.
         if (road.RoadNameIndex >= roadNames.size()) road.RoadNameIndex = NoRoadName;
         std::string_view number;
         if (road.RoadNameIndex != NoRoadName) number = roadNames[road.RoadNameIndex].Number;
-        Matrix.AddRoad(road, DosToWinText(number), shapes);
+        Matrix.AddRoad(region.GlobalOf(road.From), region.GlobalOf(road.To), road, DosToWinText(number), shapes);
         ++counter;
         StepGauges(*Window, counter, GaugeStep, true);
       }
@@ -182,15 +194,17 @@ bool MapEngine::Load(int r) {
   TOrszag& region = Region(r);
   const int n = LoadPoints(r);
   if (n >= 0) {
-    region.Last = static_cast<GlobalPoint>(region.Base + n);
-    if (LoadRoads(r)) {
+    region.Last = region.GlobalOf(LocalPoint(static_cast<uint16_t>(n)));
+    const bool loaded = LoadRoads(r);
+    CheckGraphAfterLoad(Matrix);
+    if (loaded) {
       region.Loaded = true;
       return true;
     }
   }
   // Not loaded: the region keeps no place in the numbering and no extent.
-  region.Base = NoneWord;
-  region.Last = 0;
+  region.Base = GlobalPoint(NoneWord);
+  region.Last = GlobalPoint{0};
   SetPointExtent(region, PointExtent());
   return false;
 }
@@ -205,7 +219,7 @@ bool MapEngine::ReloadNames(int r) {
     const NameSource names(region);
     const auto points = ReadRecordFile<PointRecord>(ProgramDir, region.FileNames[PointsFile]);
     // Only the points the region loaded with are renamed.
-    const size_t count = std::min<size_t>(points.size(), region.Last - region.Base);
+    const size_t count = std::min<size_t>(points.size(), static_cast<size_t>(region.PointCount()));
     Window->SetGaugeMax(Gauge::Rajzol, static_cast<int>(points.size()));
     Window->SetGaugeProgress(Gauge::Rajzol, 0);
     GaugeStep = 200;
@@ -216,11 +230,12 @@ bool MapEngine::ReloadNames(int r) {
         names.Describe(points[i], described);
         renamed[i] = std::move(described.Name);
       } else {
-        renamed[i] = Points[region.Base + 1 + i].Name;
+        renamed[i] = Points[region.GlobalOf(LocalPoint(static_cast<uint16_t>(i + 1)))].Name;
       }
       StepGauges(*Window, i + 1, GaugeStep, false);
     }
-    for (size_t i = 0; i < count; ++i) Points[region.Base + 1 + i].Name = std::move(renamed[i]);
+    for (size_t i = 0; i < count; ++i)
+      Points[region.GlobalOf(LocalPoint(static_cast<uint16_t>(i + 1)))].Name = std::move(renamed[i]);
     Window->SetCursor(CursorShape::Default);
     return true;
   } catch (const DataError& error) {
@@ -259,12 +274,13 @@ bool MapEngine::LoadShownRegions() {
   // no point of its own: centre on the first loaded point instead, in the region that holds it,
   // so that the configuration saved at shut-down names that point.
   const TOrszag* centre = CentreRegion >= 1 && CentreRegion <= RegionCount ? &Region(CentreRegion) : nullptr;
-  if (centre && centre->Loaded && CentrePoint >= 1 &&
-      CentrePoint <= static_cast<uint32_t>(centre->Last - centre->Base)) {
-    CentrePoint += centre->Base;
+  const LocalPoint configured = ConfigCentre.value_or(LocalPoint{0});
+  ConfigCentre.reset();
+  if (centre && centre->Loaded && configured.Value() >= 1 && configured.Value() <= centre->PointCount()) {
+    CentrePoint = centre->GlobalOf(configured);
   } else {
-    CentrePoint = PointCount > 0 ? 1 : 0;
-    if (PointCount > 0) CentreRegion = RegionOfPoint(1);
+    CentrePoint = GlobalPoint(PointCount.Value() > 0 ? 1 : 0);
+    if (PointCount.Value() > 0) CentreRegion = RegionOfPoint(GlobalPoint{1});
   }
   Window->SetCursor(CursorShape::Default);
   return true;
@@ -296,9 +312,20 @@ void MapEngine::LoadCrossings() {
     if (!a.Loaded || !b.Loaded) continue;
     // A point its region does not have would join a foreign point: that crossing is left out,
     // the others still join.
-    if (c.PointA < 1 || c.PointA > a.Last - a.Base || c.PointB < 1 || c.PointB > b.Last - b.Base) continue;
-    const auto p = static_cast<GlobalPoint>(a.Base + c.PointA);
-    const auto q = static_cast<GlobalPoint>(b.Base + c.PointB);
-    if (!Matrix.AreAdjacent(p, q)) Matrix.AddRoad({p, q, 1, c.Class, NoRoadName, 0, NoneWord}, "");
+    if (c.PointA.Value() < 1 || c.PointA.Value() > a.PointCount() || c.PointB.Value() < 1 ||
+        c.PointB.Value() > b.PointCount())
+      continue;
+    const GlobalPoint p = a.GlobalOf(c.PointA), q = b.GlobalOf(c.PointB);
+    if (!Matrix.AreAdjacent(p, q))
+      Matrix.AddRoad(p, q,
+                     {.From = {},
+                      .To = {},
+                      .Length = 1,
+                      .Class = c.Class,
+                      .RoadNameIndex = NoRoadName,
+                      .ShapeCount = 0,
+                      .FirstShape = NoneWord},
+                     "");
   }
+  CheckGraphAfterLoad(Matrix);
 }

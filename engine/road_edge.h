@@ -10,7 +10,7 @@
 inline constexpr uint32_t NoEdge = UINT32_MAX;
 
 struct RoadEdge {
-  GlobalPoint From = 0, To = 0;
+  GlobalPoint From, To;
   uint16_t Length = 0;  // tenths of a km, 1..255 (a stored 0 becomes 10)
   uint8_t RoadClass = 0;
   char Name[6] = {};           // road number, up to 5 characters, NUL-terminated; empty for none

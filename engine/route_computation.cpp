@@ -76,7 +76,7 @@ void MapEngine::ListLeg(GlobalPoint e) {
       const uint32_t km = node.Length / 10u;
       acc += km;
       localKm.at(node.RoadClass) += km;
-      legPoints.push_back(mark + std::to_string(node.Point));
+      legPoints.push_back(mark + std::to_string(node.Point.Value()));
       mark = " ";
       const uint8_t c = node.RoadClass;
       const std::string_view name = Matrix.RoadName(node);
@@ -139,17 +139,17 @@ MapRect MapEngine::RouteBounds() {
     top = std::min(top, y);
     bottom = std::max(bottom, y);
   };
-  uint32_t p = Matrix.StartPoint;
-  if (p < Points.size()) takeIn(Points[p].X, Points[p].Y);
+  GlobalPoint p = Matrix.StartPoint;
+  if (p.Value() < Points.size()) takeIn(Points[p].X, Points[p].Y);
   for (size_t i = 1; i < Route.Kod.size(); ++i) {
-    const auto q = Route.KodPoint(i);
-    if (!q || *q >= Points.size()) continue;
-    if (*q != p) {
-      takeIn(Points[*q].X, Points[*q].Y);
-      for (const ShapePointRecord& s : Matrix.FindRoadShape(static_cast<GlobalPoint>(p), static_cast<GlobalPoint>(*q)))
-        takeIn(s.X, s.Y);
+    const auto listed = Route.KodPoint(i);
+    if (!listed || *listed >= Points.size()) continue;
+    const GlobalPoint q(static_cast<uint16_t>(*listed));
+    if (q != p) {
+      takeIn(Points[q].X, Points[q].Y);
+      for (const ShapePointRecord& s : Matrix.FindRoadShape(p, q)) takeIn(s.X, s.Y);
     }
-    p = *q;
+    p = q;
   }
   return {static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
           static_cast<int16_t>(bottom)};
@@ -201,7 +201,7 @@ void MapEngine::ComputeRoute() {
   if (!ok) return;
 
   ListLeg(m.EndPoint);
-  Route.Kod.insert(Route.Kod.begin(), " " + std::to_string(m.StartPoint));
+  Route.Kod.insert(Route.Kod.begin(), " " + std::to_string(m.StartPoint.Value()));
   Route.Eredmeny.insert(Route.Eredmeny.begin(), RouteDashes);
   Route.Eredmeny.insert(Route.Eredmeny.begin(), Texts().TxtRouteHeader);
 
@@ -278,7 +278,7 @@ void MapEngine::ModifyRoute() {
 
 void MapEngine::ClearRoute() {
   Matrix.WaypointCount = 0;
-  Matrix.StartPoint = Matrix.EndPoint = 0;
+  Matrix.StartPoint = Matrix.EndPoint = GlobalPoint{0};
   Matrix.StartName.clear();
   Matrix.EndName.clear();
   Matrix.RouteValid = false;

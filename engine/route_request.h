@@ -9,9 +9,9 @@
 #include "engine/t_matrix.h"
 
 struct RouteRequest {
-  GlobalPoint Start = 0;
+  GlobalPoint Start;
   std::string StartName;
-  GlobalPoint End = 0;
+  GlobalPoint End;
   std::string EndName;
   std::vector<GlobalPoint> Waypoints;  // at most ten, in travel order
   std::vector<std::string> WaypointNames;

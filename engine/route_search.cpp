@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <optional>
 
@@ -23,6 +24,7 @@
 #include "engine/map_point.h"
 #include "engine/real48_rounding.h"
 #include "engine/route_services.h"
+#include "engine/search_workspace.h"
 #include "engine/t_beallitas.h"
 #include "engine/t_matrix.h"
 
@@ -124,13 +126,17 @@ struct RoundingAtWidth {
   uint64_t HalfLess, Kept;
 };
 
-}  // namespace
+constexpr uint64_t Idle = SearchWorkspace::Idle;
+constexpr uint64_t Unreached = SearchWorkspace::Unreached;
+constexpr uint32_t NoRoad = SearchWorkspace::NoRoad;
+using PointState = SearchWorkspace::PointState;
 
 // One search's scale, weights, Best and place in the passes, shared by the fixed-point and the
 // extended-precision passes so that the second can take over from the first.
-struct TMatrix::SearchRun {
+struct SearchRun {
   TMatrix& M;
-  GlobalPoint Target;  // its search index; a slot that stays unreached when it has none
+  SearchWorkspace& W;
+  SearchIndex Target;  // a slot that stays unreached when it has no search index
   bool ShowSteps;
   std::array<uint64_t, 11> UnitWeight{};  // per road class
   std::array<long double, 11> Weight{};   // per road class
@@ -150,7 +156,7 @@ struct TMatrix::SearchRun {
 
   // Best in units: the target's label, or UINT64_MAX, above every candidate, before it has one.
   uint64_t BestUnits() const {
-    const uint64_t word = M.points_->Word[Target];
+    const uint64_t word = W.Points.Word[Target.Value()];
     return word == Unreached ? UINT64_MAX : word >> 1;
   }
 
@@ -158,25 +164,25 @@ struct TMatrix::SearchRun {
   // its first label by being appended to the build list, so at the end of a pass this is the
   // order in which the pass labelled them; doing it here keeps the scans free of it. The
   // display is shown the new labels in that order.
-  void LabelFirsts(const GlobalPoint* list, size_t count) {
-    uint32_t* const labels = M.pointLabel_.data();
-    GlobalPoint* const labelPoint = M.labelPoint_.data();
-    const uint32_t first = M.labelCount_;
+  void LabelFirsts(const SearchIndex* list, size_t count) {
+    uint32_t* const labels = W.PointLabel.data();
+    SearchIndex* const labelPoint = W.LabelPoint.data();
+    const uint32_t first = W.LabelCount;
     uint32_t next = first;
     for (size_t i = 0; i < count; ++i) {
-      const GlobalPoint p = list[i];
-      const uint32_t label = labels[p];
+      const SearchIndex p = list[i];
+      const uint32_t label = labels[p.Value()];
       const bool fresh = label == NoNode;
       labelPoint[next] = p;  // the spare entry past the labels when p is not fresh
-      labels[p] = label ^ ((label ^ next) & -static_cast<uint32_t>(fresh));
+      labels[p.Value()] = label ^ ((label ^ next) & -static_cast<uint32_t>(fresh));
       next += fresh;
     }
-    M.labelCount_ = next;
+    W.LabelCount = next;
     if (!ShowSteps) return;
     const std::vector<MapPoint>& at = *M.PointTable;
     for (uint32_t i = first; i < next; ++i) {
-      if (i + 8 < next) __builtin_prefetch(&at[M.searchPoint_[labelPoint[i + 8]]]);
-      const MapPoint& step = at[M.searchPoint_[labelPoint[i]]];
+      if (i + 8 < next) __builtin_prefetch(&at[W.PointOf[labelPoint[i + 8]].Value()]);
+      const MapPoint& step = at[W.PointOf[labelPoint[i]].Value()];
       M.Display->SearchDisplayStep(step.X, step.Y);
     }
   }
@@ -185,8 +191,8 @@ struct TMatrix::SearchRun {
   void LeaveUnits() {
     const uint64_t bestUnits = BestUnits();
     if (bestUnits != UINT64_MAX) Best = CostOf(bestUnits);
-    for (uint32_t i = 0; i < M.labelCount_; ++i) {
-      uint64_t& word = M.points_->Word[M.labelPoint_[i]];
+    for (uint32_t i = 0; i < W.LabelCount; ++i) {
+      uint64_t& word = W.Points.Word[W.LabelPoint[i].Value()];
       word = (word & Idle) | std::bit_cast<uint64_t>(static_cast<double>(CostOf(word >> 1))) << 1;
     }
   }
@@ -203,38 +209,38 @@ struct TMatrix::SearchRun {
 // the processor cannot foresee; this way it costs no branch. Best is read from the target's
 // word, where a candidate that improves the target's label writes it.
 template <bool Exact>
-bool TMatrix::SearchRun::Passes() {
-  PointState& points = *M.points_;
-  const AdjacentRoad* const adjacency = M.adjacency_.data();
-  const uint32_t* const adjacencyStart = M.adjacencyStart_.data();
+bool SearchRun::Passes() {
+  PointState& points = W.Points;
+  const AdjacentRoad* const adjacency = W.Adjacency.data();
+  const uint32_t* const adjacencyStart = W.AdjacencyStart.data();
   // Kept in locals while the passes run: the stores into the word array could otherwise alias
   // them and make every road reload them.
   std::array<uint64_t, 11> twiceWeight{};
   for (size_t c = 0; c < twiceWeight.size(); ++c) twiceWeight[c] = 2 * UnitWeight[c];
   const std::array<long double, 11> weight = Weight;
-  const GlobalPoint target = Target;
+  const uint16_t target = Target.Value();
   const uint64_t* const targetWord = &points.Word[target];
   const uint64_t safeWord = 2 * SafeUnits;
   const uint64_t dearestRoad = 2 * (UnitLimit - SafeUnits);
   long double best = Best;
   size_t scanAt = ScanAt;
-  GlobalPoint* scan = M.scanList_.data();
-  GlobalPoint* build = M.buildList_.data();
-  GlobalPoint* built = build + M.buildCount_;
+  SearchIndex* scan = W.ScanList.data();
+  SearchIndex* build = W.BuildList.data();
+  SearchIndex* built = build + W.BuildCount;
   for (;;) {
-    const size_t scanCount = M.scanCount_;
+    const size_t scanCount = W.ScanCount;
     const size_t scannedBefore = scanAt;
     for (; scanAt < scanCount; ++scanAt) {
       if (scanAt + 4 < scanCount) {
-        const GlobalPoint ahead = scan[scanAt + 4];
+        const uint16_t ahead = scan[scanAt + 4].Value();
         __builtin_prefetch(&points.Word[ahead]);
         __builtin_prefetch(adjacency + adjacencyStart[ahead]);
       }
-      const GlobalPoint point = scan[scanAt];
+      const uint16_t point = scan[scanAt].Value();
       const uint64_t own = points.Word[point] & ~Idle;  // twice the label's cost
       if (Exact && own >= safeWord) [[unlikely]] {
         ScanAt = scanAt;
-        M.buildCount_ = static_cast<size_t>(built - build);
+        W.BuildCount = static_cast<size_t>(built - build);
         M.ScanCount += scanAt - scannedBefore;
         return false;
       }
@@ -249,14 +255,14 @@ bool TMatrix::SearchRun::Passes() {
         auto relax = [&](auto round) {
           for (uint32_t way = first; way != end; ++way) {
             const AdjacentRoad road = adjacency[way];
-            const GlobalPoint p = road.Other;
+            const uint16_t p = road.Other.Value();
             const uint64_t old = points.Word[p];
             const uint64_t c = own + twiceWeight[road.RoadClass] * road.Length;
             const uint64_t mask = -static_cast<uint64_t>(c < std::min(old & ~Idle, *targetWord | Idle));
             points.Word[p] = old ^ ((old ^ round(c)) & mask);
             // The slot chosen by arithmetic, which the compiler cannot turn into a branch.
             points.Way[PointTableSize + ((p - PointTableSize) & mask)] = way;
-            *built = p;
+            *built = road.Other;
             built += mask & old & Idle;
           }
         };
@@ -274,7 +280,7 @@ bool TMatrix::SearchRun::Passes() {
         const long double cost = std::bit_cast<double>(own >> 1);
         for (uint32_t way = first; way != end; ++way) {
           const AdjacentRoad road = adjacency[way];
-          const GlobalPoint p = road.Other;
+          const uint16_t p = road.Other.Value();
           const uint64_t old = points.Word[p];
           const long double c = cost + weight[road.RoadClass] * road.Length;
           if (c > best) continue;
@@ -283,7 +289,7 @@ bool TMatrix::SearchRun::Passes() {
           points.Word[p] = std::bit_cast<uint64_t>(static_cast<double>(rounded)) << 1;
           if (p == target) best = rounded;
           points.Way[p] = way;
-          if (old & Idle) *built++ = p;
+          if (old & Idle) *built++ = road.Other;
         }
       }
     }
@@ -293,16 +299,18 @@ bool TMatrix::SearchRun::Passes() {
     if (count == 0) {
       Best = best;
       ScanAt = scanAt;
-      M.buildCount_ = 0;
+      W.BuildCount = 0;
       return true;
     }
     std::swap(scan, build);
-    M.scanList_.swap(M.buildList_);
-    M.scanCount_ = count;
+    W.ScanList.swap(W.BuildList);
+    W.ScanCount = count;
     built = build;
     scanAt = 0;
   }
 }
+
+}  // namespace
 
 void TMatrix::ClearSearch() {
   Nodes.clear();
@@ -311,20 +319,23 @@ void TMatrix::ClearSearch() {
 }
 
 bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas& settings) {
+  assert(workspace_ && NodeOf.size() == PointTableSize);
+  assert(!PointTable || PointTable->size() >= PointTableSize);
   if (start == target) return true;
   const auto weights = Weights(Mode, settings);
   const long double initialBest = RoundToReal48(1.7E38L);
   long double best = initialBest;
   ScanCount = 0;
 
-  if (weights && start < PointTableSize) {
+  if (weights && start.Value() < PointTableSize) {
+    SearchWorkspace& w = *workspace_;
     // Labels or marks left by a search or drawing without ClearSearch since would be taken for
     // this search's: start from none.
     ClearSearch();
-    if (!adjacencyCurrent_) BuildAdjacency();
+    if (!w.AdjacencyCurrent) BuildAdjacency();
     const auto units = ToUnits(*weights);
-    const GlobalPoint targetIndex = target < PointTableSize ? searchIndex_[target] : GlobalPoint{PointTableSize};
-    SearchRun run{.M = *this, .Target = targetIndex, .ShowSteps = Display && PointTable, .Best = initialBest};
+    const SearchIndex targetIndex = target.Value() < PointTableSize ? w.IndexOf[target] : SearchIndex{PointTableSize};
+    SearchRun run{.M = *this, .W = w, .Target = targetIndex, .ShowSteps = Display && PointTable, .Best = initialBest};
     // Weight of each road class; the graph holds classes 0..4 and 10 only.
     for (uint8_t c = 0; c < run.Weight.size(); ++c) {
       const auto entry = static_cast<size_t>(SettingsEntry(c));
@@ -336,24 +347,24 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
       run.SafeUnits = UnitLimit - 255 * *std::max_element(run.UnitWeight.begin(), run.UnitWeight.end());
     }
 
-    const GlobalPoint first = searchIndex_[start];
-    labelPoint_[0] = first;
-    labelCount_ = 1;
-    pointLabel_[first] = 0;
-    points_->Word[first] = 0;  // waiting; 0 units and the double 0 alike
-    points_->Way[first] = NoRoad;
+    const SearchIndex first = w.IndexOf[start];
+    w.LabelPoint[0] = first;
+    w.LabelCount = 1;
+    w.PointLabel[first] = 0;
+    w.Points.Word[first.Value()] = 0;  // waiting; 0 units and the double 0 alike
+    w.Points.Way[first.Value()] = NoRoad;
     SearchRoot = 0;
-    scanList_[0] = first;
-    scanCount_ = 1;
-    buildCount_ = 0;
+    w.ScanList[0] = first;
+    w.ScanCount = 1;
+    w.BuildCount = 0;
     if (Display && PointTable) {
-      const MapPoint& at = (*PointTable)[start];
+      const MapPoint& at = (*PointTable)[start.Value()];
       Display->SearchDisplayStart(at.X, at.Y);
     }
 
     bool exact = units.has_value();
     if (exact && !run.Passes<true>()) {
-      run.LabelFirsts(buildList_.data(), buildCount_);
+      run.LabelFirsts(w.BuildList.data(), w.BuildCount);
       run.LeaveUnits();
       exact = false;
     }
@@ -362,26 +373,27 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
 
     // The labels as the listing reads them, each with the road that reaches its point and the
     // label it comes from, which the road entry's point names.
-    const size_t labelCount = labelCount_;
+    const size_t labelCount = w.LabelCount;
+    const SearchIndex* const labelPoint = w.LabelPoint.data();
     Nodes.resize(labelCount);
     for (size_t i = 0; i < labelCount; ++i) {
       // The labels lie scattered over the point and road tables: fetch ahead in two steps.
-      if (i + 16 < labelCount) __builtin_prefetch(&points_->Way[labelPoint_[i + 16]]);
+      if (i + 16 < labelCount) __builtin_prefetch(&w.Points.Way[labelPoint[i + 16].Value()]);
       if (i + 8 < labelCount) {
-        const uint32_t way = points_->Way[labelPoint_[i + 8]];
+        const uint32_t way = w.Points.Way[labelPoint[i + 8].Value()];
         if (way != NoRoad) {
-          __builtin_prefetch(&adjacencyEdge_[way]);
-          __builtin_prefetch(&adjacencyFrom_[way]);
+          __builtin_prefetch(&w.AdjacencyEdge[way]);
+          __builtin_prefetch(&w.AdjacencyFrom[way]);
         }
-        __builtin_prefetch(&points_->Word[labelPoint_[i + 8]]);
+        __builtin_prefetch(&w.Points.Word[labelPoint[i + 8].Value()]);
       }
-      const GlobalPoint p = labelPoint_[i];
-      const uint32_t way = points_->Way[p];
+      const SearchIndex p = labelPoint[i];
+      const uint32_t way = w.Points.Way[p.Value()];
       SearchNode& node = Nodes[i];
-      uint64_t& word = points_->Word[p];
+      uint64_t& word = w.Points.Word[p.Value()];
       const uint64_t stored = word >> 1;
       node.Cost = static_cast<double>(exact ? run.CostOf(stored) : std::bit_cast<double>(stored));
-      node.Point = searchPoint_[p];
+      node.Point = w.PointOf[p];
       NodeOf[node.Point] = static_cast<uint32_t>(i);
       Visited.Set(node.Point);
       word = Unreached;
@@ -391,13 +403,13 @@ bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas&
         node.Length = node.RoadClass = 0;
         continue;
       }
-      const AdjacentRoad& road = adjacency_[way];
-      node.Pred = pointLabel_[adjacencyFrom_[way]];
-      node.Edge = adjacencyEdge_[way];
+      const AdjacentRoad& road = w.Adjacency[way];
+      node.Pred = w.PointLabel[w.AdjacencyFrom[way]];
+      node.Edge = w.AdjacencyEdge[way];
       node.Length = road.Length;
       node.RoadClass = road.RoadClass;
     }
-    for (size_t i = 0; i < labelCount; ++i) pointLabel_[labelPoint_[i]] = NoNode;
+    for (size_t i = 0; i < labelCount; ++i) w.PointLabel[labelPoint[i]] = NoNode;
     if (Display) Display->SearchDisplayEnd();
     if (initialBest - best >= 100) return true;
   }

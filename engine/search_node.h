@@ -12,7 +12,7 @@ struct SearchNode {
   double Cost = 0;             // always a six-byte real's value, which a double holds exactly
   uint32_t Pred = NoNode;      // the label the way comes from
   uint32_t Edge = UINT32_MAX;  // the road that reaches the point (its name: TMatrix::RoadName); none at the start
-  GlobalPoint Point = 0;
+  GlobalPoint Point;
   uint8_t Length = 0;  // tenths of a km of that road
   uint8_t RoadClass = 0;
 };

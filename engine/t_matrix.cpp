@@ -1,11 +1,13 @@
 #include "engine/t_matrix.h"
 
 #include <algorithm>
+#include <cassert>
 #include <new>
 
 #include "engine/datafiles/data_error.h"
 #include "engine/lang_texts.h"
 #include "engine/no_memory_error.h"
+#include "engine/search_workspace.h"
 
 TMatrix::TMatrix() {
   try {
@@ -14,29 +16,39 @@ TMatrix::TMatrix() {
     lastOutgoing_.assign(PointTableSize, NoEdge);
     lastIncoming_.assign(PointTableSize, NoEdge);
     NodeOf.assign(PointTableSize, NoNode);
-    pointLabel_.assign(PointTableSize, NoNode);
-    points_ = std::make_unique<PointState>();
-    points_->Word.fill(Unreached);
-    points_->Way.fill(NoRoad);
-    labelPoint_.assign(PointTableSize + 1, 0);
-    scanList_.assign(PointTableSize + 1, 0);
-    buildList_.assign(PointTableSize + 1, 0);
+    workspace_ = std::make_unique<SearchWorkspace>();
   } catch (const std::bad_alloc&) {
     throw ENincsMemoria();
   }
 }
 
+TMatrix::~TMatrix() = default;
+TMatrix::TMatrix(TMatrix&&) noexcept = default;
+TMatrix& TMatrix::operator=(TMatrix&&) noexcept = default;
+
+SearchWorkspace::SearchWorkspace() {
+  PointLabel.assign(PointTableSize, NoNode);
+  Points.Word.fill(Unreached);
+  Points.Way.fill(NoRoad);
+  LabelPoint.assign(PointTableSize + 1, SearchIndex{0});
+  ScanList.assign(PointTableSize + 1, SearchIndex{0});
+  BuildList.assign(PointTableSize + 1, SearchIndex{0});
+}
+
 static bool EntersGraph(uint8_t roadClass) { return roadClass <= 4 || roadClass == 10; }
 
-void TMatrix::AddRoad(const RoadRecord& road, std::string_view name, std::span<const ShapePointRecord> shapeFile) {
+void TMatrix::AddRoad(GlobalPoint from, GlobalPoint to, const RoadRecord& road, std::string_view name,
+                      std::span<const ShapePointRecord> shapeFile) {
+  assert(outgoing_.size() == PointTableSize && edges_.size() < NoEdge);
   if (!EntersGraph(road.Class)) return;
-  if (road.From >= PointTableSize || road.To >= PointTableSize) throw DataError("roads", -1, DataErrorKind::OutOfRange);
+  if (from.Value() >= PointTableSize || to.Value() >= PointTableSize)
+    throw DataError("roads", -1, DataErrorKind::OutOfRange);
   if (road.ShapeCount > 0 && static_cast<size_t>(road.FirstShape) + road.ShapeCount > shapeFile.size())
     throw DataError("shape points", road.FirstShape, DataErrorKind::OutOfRange);
 
   RoadEdge edge;
-  edge.From = road.From;
-  edge.To = road.To;
+  edge.From = from;
+  edge.To = to;
   edge.Length = road.Length == 0 ? 10 : road.Length;
   edge.RoadClass = road.Class;
   const size_t n = std::min<size_t>(name.size(), 5);
@@ -51,7 +63,7 @@ void TMatrix::AddRoad(const RoadRecord& road, std::string_view name, std::span<c
 
   const auto e = static_cast<uint32_t>(edges_.size());
   edges_.push_back(edge);
-  adjacencyCurrent_ = false;
+  workspace_->AdjacencyCurrent = false;
   if (lastOutgoing_[edge.From] == NoEdge)
     outgoing_[edge.From] = e;
   else
@@ -139,7 +151,8 @@ bool TMatrix::AreAdjacent(GlobalPoint a, GlobalPoint b) {
 void TMatrix::Unlink(uint32_t e) {
   const RoadEdge& edge = edges_[e];
   // e is the last edge of both its chains: find its predecessor in each and make it the tail.
-  auto cut = [&](std::vector<uint32_t>& head, std::vector<uint32_t>& tail, GlobalPoint p, auto next) {
+  auto cut = [&](PointIndexed<uint32_t, GlobalPoint>& head, PointIndexed<uint32_t, GlobalPoint>& tail, GlobalPoint p,
+                 auto next) {
     if (head[p] == e) {
       head[p] = tail[p] = NoEdge;
       return;
@@ -154,7 +167,7 @@ void TMatrix::Unlink(uint32_t e) {
 }
 
 void TMatrix::RollBackTo(Size size) {
-  adjacencyCurrent_ = false;
+  workspace_->AdjacencyCurrent = false;
   while (edges_.size() > size.Edges) {
     Unlink(static_cast<uint32_t>(edges_.size() - 1));
     edges_.pop_back();
@@ -163,14 +176,23 @@ void TMatrix::RollBackTo(Size size) {
 }
 
 void TMatrix::BuildAdjacency() {
+  assert(edges_.size() < NoRoad && shapes_.size() < UINT32_MAX);
+  SearchWorkspace& w = *workspace_;
   // Edge indexes grow in loading order, which is the order of every chain.
-  std::vector<uint32_t> outCount(PointTableSize + 1, 0), inCount(PointTableSize + 1, 0);
+  PointIndexed<uint32_t, GlobalPoint> outCount(PointTableSize + 1, 0), inCount(PointTableSize + 1, 0);
   for (const RoadEdge& edge : edges_) {
+    assert(edge.From.Value() < PointTableSize && edge.To.Value() < PointTableSize);
     ++outCount[edge.From];
     ++inCount[edge.To];
   }
-  // The points' roads by global number first, in CollectNeighbours' order.
-  std::vector<uint32_t> start(PointTableSize + 1, 0), nextOut(PointTableSize), nextIn(PointTableSize);
+  // The points' roads by global number first, in CollectNeighbours' order; the other ends are
+  // global points until the search's numbering is known.
+  struct RoadAt {
+    GlobalPoint Other;
+    uint8_t Length;
+    uint8_t RoadClass;
+  };
+  PointIndexed<uint32_t, GlobalPoint> start(PointTableSize + 1, 0), nextOut(PointTableSize), nextIn(PointTableSize);
   uint32_t at = 0;
   for (size_t p = 0; p < PointTableSize; ++p) {
     start[p] = at;
@@ -179,7 +201,7 @@ void TMatrix::BuildAdjacency() {
     at += outCount[p] + inCount[p];
   }
   start[PointTableSize] = at;
-  std::vector<AdjacentRoad> byPoint(at);
+  std::vector<RoadAt> byPoint(at);
   std::vector<uint32_t> edgeOf(at);
   for (uint32_t e = 0; e < edges_.size(); ++e) {
     const RoadEdge& edge = edges_[e];
@@ -189,46 +211,44 @@ void TMatrix::BuildAdjacency() {
     edgeOf[nextIn[edge.To]] = e;
     byPoint[nextIn[edge.To]++] = {edge.From, length, edge.RoadClass};
   }
+  const auto roadsAt = [&](GlobalPoint p) {
+    return std::span(byPoint).subspan(start[p], start[p.Value() + 1u] - start[p]);
+  };
 
   // The search numbers the points breadth first through the network, so that the points a scan
   // reaches lie close together in its tables (the global numbers follow the files, not the map).
   // Only the tables' layout changes: every point keeps its roads in their order.
-  searchIndex_.assign(PointTableSize, NoIndex);
-  searchPoint_.clear();
-  searchPoint_.reserve(PointTableSize);
-  for (size_t root = 0; root < PointTableSize; ++root) {
-    if (searchIndex_[root] != NoIndex) continue;
-    size_t next = searchPoint_.size();
-    searchIndex_[root] = static_cast<GlobalPoint>(next);
-    searchPoint_.push_back(static_cast<GlobalPoint>(root));
-    for (; next < searchPoint_.size(); ++next) {
-      const GlobalPoint p = searchPoint_[next];
-      for (uint32_t i = start[p]; i != start[p + 1u]; ++i) {
-        const GlobalPoint q = byPoint[i].Other;
-        if (searchIndex_[q] != NoIndex) continue;
-        searchIndex_[q] = static_cast<GlobalPoint>(searchPoint_.size());
-        searchPoint_.push_back(q);
-      }
+  w.IndexOf.assign(PointTableSize, SearchWorkspace::NoIndex);
+  w.PointOf.clear();
+  w.PointOf.reserve(PointTableSize);
+  const auto number = [&](GlobalPoint p) {
+    w.IndexOf[p] = SearchIndex(static_cast<uint16_t>(w.PointOf.size()));
+    w.PointOf.push_back(p);
+  };
+  for (GlobalPoint root{0}; root.Value() < PointTableSize; ++root) {
+    if (w.IndexOf[root] != SearchWorkspace::NoIndex) continue;
+    size_t next = w.PointOf.size();
+    number(root);
+    for (; next < w.PointOf.size(); ++next)
+      for (const RoadAt& road : roadsAt(w.PointOf[next]))
+        if (w.IndexOf[road.Other] == SearchWorkspace::NoIndex) number(road.Other);
+  }
+  w.AdjacencyStart.assign(PointTableSize + 1, 0);
+  w.Adjacency.clear();
+  w.Adjacency.reserve(at);
+  w.AdjacencyEdge.clear();
+  w.AdjacencyEdge.reserve(at);
+  w.AdjacencyFrom.clear();
+  w.AdjacencyFrom.reserve(at);
+  for (SearchIndex index{0}; index.Value() < PointTableSize; ++index) {
+    w.AdjacencyStart[index] = static_cast<uint32_t>(w.Adjacency.size());
+    const GlobalPoint p = w.PointOf[index];
+    for (uint32_t i = start[p]; i != start[p.Value() + 1u]; ++i) {
+      w.Adjacency.push_back({w.IndexOf[byPoint[i].Other], byPoint[i].Length, byPoint[i].RoadClass});
+      w.AdjacencyEdge.push_back(edgeOf[i]);
+      w.AdjacencyFrom.push_back(index);
     }
   }
-  adjacencyStart_.assign(PointTableSize + 1, 0);
-  adjacency_.clear();
-  adjacency_.reserve(at);
-  adjacencyEdge_.clear();
-  adjacencyEdge_.reserve(at);
-  adjacencyFrom_.clear();
-  adjacencyFrom_.reserve(at);
-  for (size_t index = 0; index < PointTableSize; ++index) {
-    adjacencyStart_[index] = static_cast<uint32_t>(adjacency_.size());
-    const GlobalPoint p = searchPoint_[index];
-    for (uint32_t i = start[p]; i != start[p + 1u]; ++i) {
-      AdjacentRoad road = byPoint[i];
-      road.Other = searchIndex_[road.Other];
-      adjacency_.push_back(road);
-      adjacencyEdge_.push_back(edgeOf[i]);
-      adjacencyFrom_.push_back(static_cast<GlobalPoint>(index));
-    }
-  }
-  adjacencyStart_[PointTableSize] = static_cast<uint32_t>(adjacency_.size());
-  adjacencyCurrent_ = true;
+  w.AdjacencyStart[PointTableSize] = static_cast<uint32_t>(w.Adjacency.size());
+  w.AdjacencyCurrent = true;
 }

@@ -15,8 +15,17 @@ class TOrszag {
   std::string Name;  // display name in the current user-interface language
   bool Shown = false;
   bool Loaded = false;
-  GlobalPoint Base = NoneWord;  // global number before the first point; 65535 while not loaded
-  GlobalPoint Last = 0;         // Base + number of points; 0 while not loaded
+  GlobalPoint Base{NoneWord};  // global number before the first point; 65535 while not loaded
+  GlobalPoint Last{0};         // Base + number of points; 0 while not loaded
+
+  // The loaded region's points: local 1 .. PointCount() are global Base + 1 .. Last. The two
+  // numberings meet only here.
+  int PointCount() const { return Last.Value() - Base.Value(); }
+  bool Holds(GlobalPoint p) const { return Base < p && p <= Last; }
+  GlobalPoint GlobalOf(LocalPoint p) const { return GlobalPoint(static_cast<uint16_t>(Base.Value() + p.Value())); }
+  LocalPoint LocalOf(GlobalPoint p) const { return LocalPoint(static_cast<uint16_t>(p.Value() - Base.Value())); }
+  // The record of the points file that holds a point of the region (local point p is record p - 1).
+  size_t RecordOf(GlobalPoint p) const { return static_cast<size_t>(LocalOf(p).Value() - 1); }
   // The bounding box the region is set up with.
   MapUnit MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
   // The extent of the region's points, set when it loads: data sets need not keep to the box

@@ -75,11 +75,11 @@ TfrmTelep::TfrmTelep(ChooseCentre chooseCentre, QWidget* parent)
 void TfrmTelep::btnKozpClick() {
   if (btnKozp->text() == TxtNewCentre) AdminCentrePoint = 0;
   if (!chooseCentre_) return;
-  const std::optional<ChosenPlace> chosen =
-      chooseCentre_(static_cast<GlobalPoint>(std::max(AdminCentrePoint, 0)), QStringToCp1250(lblKozp->text()));
+  const std::optional<ChosenPlace> chosen = chooseCentre_(
+      GlobalPoint(static_cast<uint16_t>(std::max(AdminCentrePoint, 0))), QStringToCp1250(lblKozp->text()));
   if (!chosen) return;
   lblKozp->setText(Cp1250ToQString(chosen->Name));
-  AdminCentrePoint = static_cast<int>(chosen->Point);
+  AdminCentrePoint = chosen->Point.Value();
   lblKozpInfo->setText(Cp1250ToQString(chosen->Info));
   AdminCentreChanged = true;
   btnKozp->setText(TxtChangeCentre);

@@ -20,7 +20,7 @@ class TfrmTelep : public MaintenanceDialog {
   // What the place search hands back for a new centre: its global point, its name as listed
   // and "postal code:county" as the search shows them (code page 1250).
   struct ChosenPlace {
-    GlobalPoint Point = 0;
+    GlobalPoint Point;
     std::string Name, Info;
   };
   // Runs the place search preset with the current centre's point and name; none on Cancel.
@@ -41,7 +41,7 @@ class TfrmTelep : public MaintenanceDialog {
   QPushButton* CancelBtn;
 
   int AdminCentrePoint = -1;  // global point of the chosen centre; -1 none; 0 while choosing anew
-  GlobalPoint RegionBase = 0;
+  GlobalPoint RegionBase;
   bool AdminCentreChanged = false;
 
   // The labels and button of a settlement without a centre (also ShowAdminCentre's fallback).

@@ -238,7 +238,7 @@ void THolForm::shaHelyEndDrag() {
     const int cx = r.width() / 2 + r.left(), cy = r.height() / 2 + r.top();
     const GlobalPoint p = map_->NearestPoint(MapUnitAt(cx, Factor), MapUnitAt(cy, Factor), true);
     // A point that is not loaded (no settlement to be found) is no centre.
-    const bool loaded = p >= 1 && p <= map_->PointCount && p < map_->Points.size();
+    const bool loaded = p.Value() >= 1 && p <= map_->PointCount && p.Value() < map_->Points.size();
     if (!loaded || p == map_->CentrePoint) {
       UpdateViewRect();
       return;

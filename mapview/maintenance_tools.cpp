@@ -89,7 +89,7 @@ void TTerkep::EditSettlement(DialogRunner& dialogs, const TfrmTelep::ChooseCentr
   if (settlement.AdminCentre >= AliasBase) {
     form.ShowNoCentre();
   } else if (const std::optional<AdminCentreView> centre = ReadAdminCentre(*this, region, settlement.AdminCentre)) {
-    form.AdminCentrePoint = static_cast<int>(centre->Point);
+    form.AdminCentrePoint = centre->Point.Value();
     form.lblKozp->setText(Cp1250ToQString(centre->Name));
     form.lblKozpInfo->setText(Cp1250ToQString(centre->Info));
   }

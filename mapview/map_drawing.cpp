@@ -40,8 +40,8 @@ void MapDrawing::ForEachShownPoint(Visit visit) {
   for (const TOrszag& region : map_.Regions) {
     // A shown region whose load failed has no points behind its numbers.
     if (!region.Shown || !region.Loaded) continue;
-    const uint32_t last = std::min<uint32_t>(region.Last, static_cast<uint32_t>(map_.Points.size()) - 1);
-    for (uint32_t p = static_cast<uint32_t>(region.Base) + 1; p <= last; ++p) {
+    const uint32_t last = std::min<uint32_t>(region.Last.Value(), static_cast<uint32_t>(map_.Points.size()) - 1);
+    for (uint32_t p = region.GlobalOf(1).Value(); p <= last; ++p) {
       if (map_.GaugeStep > 0 && p % static_cast<uint32_t>(map_.GaugeStep) == 0)
         map_.Window->AdvanceGauge(Gauge::Rajzol, map_.GaugeStep);
       visit(static_cast<GlobalPoint>(p));
@@ -129,7 +129,7 @@ void MapDrawing::DrawSettlements(Canvas& canvas) {
 }
 
 void MapDrawing::DrawSettlement(Canvas& canvas, GlobalPoint p) {
-  if (p >= map_.Points.size()) return;
+  if (p.Value() >= map_.Points.size()) return;
   const MapPoint& point = map_.Points[p];
   const CanvasPoint s = Project(p);
   if (s.X < 3 || s.Y < 3 || s.X >= MapEngine::PictureWidth || s.Y >= MapEngine::PictureHeight) return;
@@ -154,7 +154,7 @@ void MapDrawing::DrawSettlement(Canvas& canvas, GlobalPoint p) {
 void MapDrawing::DrawRoute(Canvas& canvas) {
   TMatrix& matrix = map_.Matrix;
   const auto& kod = map_.Route.Kod;
-  if (matrix.StartPoint >= map_.Points.size()) return;
+  if (matrix.StartPoint.Value() >= map_.Points.size()) return;
   GlobalPoint cur = matrix.StartPoint, prev = cur;
   // The direction flag of FindRoadShape: set when the last road found runs from prev to cur.
   matrix.Forward = false;
@@ -197,16 +197,16 @@ void MapDrawing::DrawFlags(Canvas& canvas, const FlagBackgrounds& saves) {
     const CanvasPoint s = Project(p);
     DrawFlag(canvas, s.X, s.Y, settings.BackgroundColor, lower, upper);
   };
-  if (matrix.StartPoint != 0 && matrix.StartPoint < map_.Points.size()) {
+  if (matrix.StartPoint.Value() != 0 && matrix.StartPoint.Value() < map_.Points.size()) {
     if (saves.Picture) SaveFlagBackground(*saves.Picture, saves.Start, matrix.StartPoint);
     flag(matrix.StartPoint, settings.StartFlagColor, settings.StartFlagColor);
   }
   const int waypoints = std::min<int>(matrix.WaypointCount, TMatrix::MaxWaypoints);
   for (int i = 1; i <= waypoints; ++i) {
     const GlobalPoint p = matrix.Waypoints[static_cast<size_t>(i - 1)];
-    if (p < map_.Points.size()) flag(p, settings.EndFlagColor, settings.StartFlagColor);
+    if (p.Value() < map_.Points.size()) flag(p, settings.EndFlagColor, settings.StartFlagColor);
   }
-  if (matrix.EndPoint != 0 && matrix.EndPoint < map_.Points.size()) {
+  if (matrix.EndPoint.Value() != 0 && matrix.EndPoint.Value() < map_.Points.size()) {
     if (saves.Picture) SaveFlagBackground(*saves.Picture, saves.End, matrix.EndPoint);
     flag(matrix.EndPoint, settings.EndFlagColor, settings.EndFlagColor);
   }

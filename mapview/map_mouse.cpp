@@ -102,7 +102,7 @@ void TTerkep::ZoomToRect(int x2, int y2) {
   const GlobalPoint centre = NearestPoint(ZoomRect.Left + (ZoomRect.Right - ZoomRect.Left) / 2,
                                           ZoomRect.Top + (ZoomRect.Bottom - ZoomRect.Top) / 2, false);
   // With no point loaded at all the centre stays where it was.
-  if (centre != 0 && centre < Points.size()) {
+  if (centre.Value() != 0 && centre.Value() < Points.size()) {
     CentrePoint = centre;
     CentreX = Points[centre].X;
     CentreY = Points[centre].Y;
@@ -122,7 +122,7 @@ void TTerkep::MapClick() {
       NearestPoint(static_cast<int>(MapX(LastMousePos.X)), static_cast<int>(MapY(LastMousePos.Y)), true);
   Window->SetCentreLabel(remembered);
   // Point 0: nothing is loaded, there is nothing to pick; the pick mode ends all the same.
-  if (p != 0 && p < Points.size()) PickPoint(p);
+  if (p.Value() != 0 && p.Value() < Points.size()) PickPoint(p);
   PickMode = 0;
   Window->SetCursor(CursorShape::Default);
 }
@@ -135,7 +135,7 @@ void TTerkep::PickPoint(GlobalPoint p) {
   // A moved start or end flag: the map under the old flag goes back, the map under the new one
   // is kept for the next move.
   auto move = [&](GlobalPoint& point, std::string& name, ImageCanvas& saved) {
-    if (point != 0 && point < Points.size())
+    if (point.Value() != 0 && point.Value() < Points.size())
       Picture.CopyRect(FlagBackgroundRect(ScreenX(Points[point].X), ScreenY(Points[point].Y)), saved, whole);
     point = p;
     name = Points[p].Name;
@@ -171,7 +171,7 @@ void TTerkep::MapDblClick() {
   const GlobalPoint p =
       NearestPoint(static_cast<int>(MapX(LastMousePos.X)), static_cast<int>(MapY(LastMousePos.Y)), !Matrix.RouteValid);
   Window->SetCentreLabel(remembered);
-  if (p == 0) {
+  if (p == GlobalPoint{0}) {
     Window->SetCursor(CursorShape::Default);  // nothing loaded: no information to show
     return;
   }

@@ -27,9 +27,9 @@ void DrawRegionPicture(const MapEngine& map, int region, double factor, Canvas& 
   const TOrszag& r = map.Region(region);
   if (!r.Loaded) return;
   // The region's global point numbers are Base + 1 .. Last, within the point table.
-  const uint32_t first = static_cast<uint32_t>(r.Base) + 1;
-  const uint32_t last = std::min<uint32_t>(r.Last, static_cast<uint32_t>(map.Points.size()) - 1);
-  auto inRegion = [&](GlobalPoint p) { return first <= p && p <= last; };
+  const uint32_t first = r.GlobalOf(1).Value();
+  const uint32_t last = std::min<uint32_t>(r.Last.Value(), static_cast<uint32_t>(map.Points.size()) - 1);
+  auto inRegion = [&](GlobalPoint p) { return first <= p.Value() && p.Value() <= last; };
   const uint32_t color = RegionPictureColor(region);
 
   const CanvasPen saved = canvas.Pen;

@@ -38,7 +38,7 @@ TTerkep::TTerkep(QWidget* owner)
     setParent(owner);
   }
   move(0, 0);
-  PointCount = 0;
+  PointCount = GlobalPoint{0};
   ListWordSize = 2;
   RubberBandActive = false;
   RulerState = 0;

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build g++ clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   libpng-dev zlib1g-dev
   qt6-base-dev qt6-translations-l10n fonts-liberation fonts-liberation2 fontconfig poppler-utils locales

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Fuzzes the region loading for a minute, then builds everything and runs every test, in the
-# release build and in the sanitizer build (so the test summary is what the run ends with).
+# Checks the sources' formatting, fuzzes the region loading for a minute, then builds everything
+# and runs every test, in the release build and in the sanitizer build (so the test summary is
+# what the run ends with).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 jobs=$(nproc)
+
+# Every source file as the committed .clang-format lays it out.
+echo "== formatting"
+find app bench dos engine mapview platform tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run -Werror
 
 # The fuzz build runs the loading fuzz target for 60 s on a copy of the committed seed corpus
 # (the fuzzer adds what it finds to its corpus directory, so never the committed one). A crash,

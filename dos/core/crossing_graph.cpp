@@ -42,7 +42,8 @@ bool AppendRoadLeg(DosState& state, uint8_t region, LocalPoint entry, LocalPoint
   size_t count = 0;
   {
     const RoadGraph graph = BuildRoadGraph(state, region);
-    if (entry < 1 || entry > graph.PointCount || exit < 1 || exit > graph.PointCount) return false;
+    const auto inGraph = [&](LocalPoint p) { return p >= LocalPoint{1} && p <= graph.PointCount; };
+    if (!inGraph(entry) || !inGraph(exit)) return false;
     count = FindRoadPath(graph, entry, exit, state.Search);
   }
   if (count <= 1 && entry != exit) return false;
@@ -247,7 +248,7 @@ CrossRouteOutcome RouteAcrossRegions(DosState& state, LocalPoint startPoint, Loc
     LocalPoint entry = startPoint;
     for (size_t i = path.size() - 2; i >= 1; --i) {  // the crossings in travel order
       const uint8_t legRegion = region;
-      LocalPoint exit = 0, nextEntry = 0;
+      LocalPoint exit{0}, nextEntry{0};
       if (!CrossBorder(state, path[i], region, exit, nextEntry)) return CrossRouteOutcome::Refused;
       if (!AppendRoadLeg(state, legRegion, entry, exit, route)) return CrossRouteOutcome::Refused;
       entry = nextEntry;

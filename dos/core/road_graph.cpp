@@ -18,16 +18,16 @@ const char* LimitText(RoadLimit limit) {
 
 RoadLimitError::RoadLimitError(RoadLimit limit) : std::runtime_error(LimitText(limit)), Limit(limit) {}
 
-RoadGraphBuilder::RoadGraphBuilder(size_t pointCount) : pointCount_(0) {
+RoadGraphBuilder::RoadGraphBuilder(size_t pointCount) : pointCount_{0} {
   if (pointCount > MaxRegionPoints) throw RoadLimitError(RoadLimit::RegionPoints);
-  pointCount_ = static_cast<LocalPoint>(pointCount);
+  pointCount_ = LocalPoint(static_cast<uint16_t>(pointCount));
 }
 
 bool RoadGraphBuilder::Add(LocalPoint a, LocalPoint b, uint8_t minutes) {
   if (a > b) std::swap(a, b);
-  if (a == 0 || b > pointCount_) return false;
+  if (a == LocalPoint{0} || b > pointCount_) return false;
   if (a == b) return true;
-  pairs_.push_back(static_cast<uint32_t>(a) << 16 | b);
+  pairs_.push_back(static_cast<uint32_t>(a.Value()) << 16 | b.Value());
   minutes_.push_back(minutes == 0 ? 1 : minutes);
   return true;
 }
@@ -46,7 +46,7 @@ RoadGraph RoadGraphBuilder::Finish() {
     if (i == 0 || pairs_[order[i]] != pairs_[order[i - 1]]) kept.push_back(order[i]);
 
   RoadGraph graph;
-  const size_t n = pointCount_;
+  const size_t n = pointCount_.Value();
   graph.PointCount = pointCount_;
   graph.FirstOut.assign(n + 2, 0);
   for (uint32_t road : kept) {
@@ -61,12 +61,12 @@ RoadGraph RoadGraphBuilder::Finish() {
   // from its end backwards leaves it in descending neighbour order.
   std::vector<uint32_t> end = graph.FirstOut;
   for (uint32_t road : kept) {
-    const auto a = static_cast<LocalPoint>(pairs_[road] >> 16);
-    const auto b = static_cast<LocalPoint>(pairs_[road] & 0xFFFF);
-    const uint32_t ka = --end[a + 1];
+    const auto a = LocalPoint(static_cast<uint16_t>(pairs_[road] >> 16));
+    const auto b = LocalPoint(static_cast<uint16_t>(pairs_[road] & 0xFFFF));
+    const uint32_t ka = --end[a.Value() + 1u];
     graph.Neighbour[ka] = b;
     graph.Minutes[ka] = minutes_[road];
-    const uint32_t kb = --end[b + 1];
+    const uint32_t kb = --end[b.Value() + 1u];
     graph.Neighbour[kb] = a;
     graph.Minutes[kb] = minutes_[road];
   }
@@ -99,17 +99,17 @@ RoadGraph BuildRoadGraph(const DosState& state, int region) {
 }
 
 bool IsValidRoadGraph(const RoadGraph& graph) {
-  const size_t n = graph.PointCount;
+  const size_t n = graph.PointCount.Value();
   if (graph.FirstOut.size() != n + 2 || graph.FirstOut[0] != 0 || graph.FirstOut[1] != 0) return false;
   if (graph.Neighbour.size() != graph.FirstOut[n + 1] || graph.Minutes.size() != graph.Neighbour.size()) return false;
   for (size_t p = 1; p <= n; ++p)
     if (graph.FirstOut[p + 1] < graph.FirstOut[p]) return false;
-  for (LocalPoint p = 1; p <= n; ++p) {
+  for (LocalPoint p{1}; p <= graph.PointCount; ++p) {
     const auto neighbours = graph.NeighboursOf(p);
     const auto minutes = graph.MinutesOf(p);
     for (size_t k = 0; k < neighbours.size(); ++k) {
       const LocalPoint q = neighbours[k];
-      if (q < 1 || q > n || q == p || minutes[k] == 0) return false;
+      if (q < LocalPoint{1} || q > graph.PointCount || q == p || minutes[k] == 0) return false;
       if (k > 0 && neighbours[k - 1] <= q) return false;
       // The way back: q's range is in descending order, so a binary search finds p.
       const auto back = graph.NeighboursOf(q);

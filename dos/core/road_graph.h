@@ -20,24 +20,24 @@
 
 struct DosState;
 
-inline constexpr LocalPoint MaxRegionPoints = 7100;  // points of one region held by the search
-inline constexpr size_t MaxPathPoints = 500;         // points of one path found
-inline constexpr size_t RoadBlockRecords = 1000;     // road records read at a time
+inline constexpr uint16_t MaxRegionPoints = 7100;  // points of one region held by the search
+inline constexpr size_t MaxPathPoints = 500;       // points of one path found
+inline constexpr size_t RoadBlockRecords = 1000;   // road records read at a time
 
 struct RoadGraph {
-  LocalPoint PointCount = 0;
+  LocalPoint PointCount{0};
   std::vector<uint32_t> FirstOut;
   std::vector<LocalPoint> Neighbour;
   std::vector<uint8_t> Minutes;  // 1..255
 
   // p in 1..PointCount.
   std::span<const LocalPoint> NeighboursOf(LocalPoint p) const {
-    assert(p >= 1 && p <= PointCount);
-    return {Neighbour.data() + FirstOut[p], FirstOut[p + 1] - FirstOut[p]};
+    assert(p >= LocalPoint{1} && p <= PointCount);
+    return {Neighbour.data() + FirstOut[p.Value()], FirstOut[p.Value() + 1u] - FirstOut[p.Value()]};
   }
   std::span<const uint8_t> MinutesOf(LocalPoint p) const {
-    assert(p >= 1 && p <= PointCount);
-    return {Minutes.data() + FirstOut[p], FirstOut[p + 1] - FirstOut[p]};
+    assert(p >= LocalPoint{1} && p <= PointCount);
+    return {Minutes.data() + FirstOut[p.Value()], FirstOut[p.Value() + 1u] - FirstOut[p.Value()]};
   }
   size_t RoadCount() const { return Neighbour.size() / 2; }
 };

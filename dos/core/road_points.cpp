@@ -11,7 +11,7 @@ PointCoordinates LoadRoadPoints(const DosState& state, int region) {
   PointCoordinates table;
   const size_t count = std::min<size_t>(points.Count(), MaxRegionPoints);
   table.CutShort = points.Count() > count;
-  table.Count = static_cast<LocalPoint>(count);
+  table.Count = LocalPoint(static_cast<uint16_t>(count));
   table.Entries.resize(count + 1);
   for (size_t first = 0; first < count; first += RoadBlockRecords) {
     const auto block = points.ReadRun(first, std::min(RoadBlockRecords, count - first));

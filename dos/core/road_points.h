@@ -17,12 +17,12 @@ struct PointXY {
 
 struct PointCoordinates {
   std::vector<PointXY> Entries;  // index 1..Count; entry 0 unused
-  LocalPoint Count = 0;
+  LocalPoint Count{0};
   bool CutShort = false;  // the point file held more than 7100 points
 
   std::optional<PointXY> At(LocalPoint p) const {
-    if (p < 1 || p > Count) return std::nullopt;
-    return Entries[p];
+    if (p < LocalPoint{1} || p > Count) return std::nullopt;
+    return Entries[p.Value()];
   }
 };
 

@@ -25,7 +25,9 @@ struct RoadSearchResults {
   std::vector<uint32_t> Heap;          // scratch of the search, kept for its capacity
 
   // The time of a point, Unreachable for one outside the last search's 1..n.
-  uint16_t TimeOf(LocalPoint p) const { return p >= 1 && p < RoadTimes.size() ? RoadTimes[p] : Unreachable; }
+  uint16_t TimeOf(LocalPoint p) const {
+    return p.Value() >= 1 && p.Value() < RoadTimes.size() ? RoadTimes[p.Value()] : Unreachable;
+  }
 };
 
 // Fills RoadTimes[1..n]. A source outside 1..n leaves every point unreachable.

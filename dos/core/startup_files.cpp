@@ -52,7 +52,9 @@ namespace {
 // "koztes.dat" refers to, but leads nowhere: both sides in region 0, which no route reaches.
 CrossingRecord UsableCrossing(const CrossingRecord& record) {
   const auto inRange = [](uint8_t region) { return region >= 1 && region <= DosRegionCount; };
-  if (inRange(record.RegionA) && inRange(record.RegionB) && record.PointA != 0 && record.PointB != 0) return record;
+  if (inRange(record.RegionA) && inRange(record.RegionB) && record.PointA != LocalPoint{0} &&
+      record.PointB != LocalPoint{0})
+    return record;
   CrossingRecord inert = record;
   inert.RegionA = inert.RegionB = 0;
   return inert;

@@ -176,8 +176,8 @@ ScreenPoint WorldToScreen(int32_t x, int32_t y, const WorldRectangle& world, con
 std::optional<SettlementRecord> ReadPointSettlement(DosRecordFile<PointRecord>& points,
                                                     DosRecordFile<SettlementRecord>& settlements, LocalPoint p,
                                                     WorldPoint& currentPoint) {
-  if (p == 0) throw DosRunError(DosRunErrorCode::ReadFailed, points.Name());
-  const PointRecord point = points.Read(p - 1u);
+  if (p == LocalPoint{0}) throw DosRunError(DosRunErrorCode::ReadFailed, points.Name());
+  const PointRecord point = points.Read(p.Value() - 1u);
   currentPoint = {point.X, point.Y};
   const std::optional<uint16_t> settlement = point.Settlement();
   if (!settlement) return std::nullopt;

@@ -12,18 +12,19 @@ struct CrossingRecord {
   static constexpr size_t Size = 7;
   static constexpr const char* Kind = "crossing";
   uint8_t RegionA = 1, RegionB = 1;
-  LocalPoint PointA = 0, PointB = 0;
+  LocalPoint PointA, PointB;
   uint8_t Class = 0;
 
   static CrossingRecord Decode(std::span<const uint8_t, Size> b) {
-    return {b[0], b[1], GetWord(b, 2), GetWord(b, 4), b[6]};
+    return {b[0], b[1], LocalPoint(GetWord(b, 2)), LocalPoint(GetWord(b, 4)), b[6]};
   }
   void Encode(std::span<uint8_t, Size> b) const {
     b[0] = RegionA;
     b[1] = RegionB;
-    PutWord(b, 2, PointA);
-    PutWord(b, 4, PointB);
+    PutWord(b, 2, PointA.Value());
+    PutWord(b, 4, PointB.Value());
     b[6] = Class;
   }
   bool operator==(const CrossingRecord&) const = default;
 };
+static_assert(std::is_trivially_copyable_v<CrossingRecord> && sizeof(CrossingRecord) == 8);

@@ -15,7 +15,7 @@ inline constexpr uint8_t NoRoadName = 255;
 struct RoadRecord {
   static constexpr size_t Size = 10;
   static constexpr const char* Kind = "road";
-  LocalPoint From = 0, To = 0;
+  LocalPoint From, To;
   uint8_t Length = 0;  // tenths of a km
   uint8_t Class = 0;
   uint8_t RoadNameIndex = NoRoadName;
@@ -23,11 +23,11 @@ struct RoadRecord {
   uint16_t FirstShape = 0;
 
   static RoadRecord Decode(std::span<const uint8_t, Size> b) {
-    return {GetWord(b, 0), GetWord(b, 2), b[4], b[5], b[6], b[7], GetWord(b, 8)};
+    return {LocalPoint(GetWord(b, 0)), LocalPoint(GetWord(b, 2)), b[4], b[5], b[6], b[7], GetWord(b, 8)};
   }
   void Encode(std::span<uint8_t, Size> b) const {
-    PutWord(b, 0, From);
-    PutWord(b, 2, To);
+    PutWord(b, 0, From.Value());
+    PutWord(b, 2, To.Value());
     b[4] = Length;
     b[5] = Class;
     b[6] = RoadNameIndex;
@@ -36,3 +36,4 @@ struct RoadRecord {
   }
   bool operator==(const RoadRecord&) const = default;
 };
+static_assert(std::is_trivially_copyable_v<RoadRecord> && sizeof(RoadRecord) == 10);

@@ -34,6 +34,7 @@
 #include "platform/win/screen_cursor.h"
 #include "tests/app/app_world.h"
 #include "tests/app/caption_check.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -182,10 +183,10 @@ void RouteWindows(int language, const Check& check) {
   ASSERT_TRUE(w.Form->Ready);
   TTerkep& map = *w.Form->MapControl;
   const GlobalPoint base = map.Region(1).Base;
-  map.Matrix.StartPoint = base + 1;
+  map.Matrix.StartPoint = GlobalPoint(base.Value() + 1);
   map.Matrix.WaypointCount = 1;
-  map.Matrix.Waypoints[0] = base + 3;
-  map.Matrix.EndPoint = base + 4;
+  map.Matrix.Waypoints[0] = GlobalPoint(base.Value() + 3);
+  map.Matrix.EndPoint = GlobalPoint(base.Value() + 4);
   map.ComputeRoute();
   ASSERT_TRUE(map.Matrix.RouteValid);
   w.Form->imaUtvonalClick();

@@ -4,6 +4,7 @@
 
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/commands_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ using CentreCommandTest = CommandsTest;
 TEST_F(CentreCommandTest, ThePickedSettlementBecomesTheCentreFromTheLabelAndTheMenuKey) {
   ASSERT_EQ(Map().CentrePoint, Town(2));
   const std::string before = Map().CentreName;
-  GlobalPoint presetPlace = 0;
+  GlobalPoint presetPlace{0};
   std::string presetName;
   w.Dialogs.Add([&](QDialog& d) {
     auto& search = static_cast<THelysegForm&>(d);

@@ -14,6 +14,7 @@
 #include "app/utipontok_form.h"
 #include "tests/app/app_world.h"
 #include "tests/app/route_dialog_steps.h"
+#include "tests/fixtures/point_numbers.h"
 
 class CommandsTest : public ::testing::Test {
  protected:
@@ -29,7 +30,7 @@ class CommandsTest : public ::testing::Test {
 
   TMainForm& Form() { return *w.Form; }
   TTerkep& Map() { return *w.Form->MapControl; }
-  GlobalPoint Town(int n) { return Map().Region(1).Base + static_cast<GlobalPoint>(n); }
+  GlobalPoint Town(int n) { return Map().Region(1).GlobalOf(LocalPoint(static_cast<uint16_t>(n))); }
   int Redraws() const {
     return static_cast<int>(std::count(w.Cursor.History.begin(), w.Cursor.History.end(), CursorId::Busy));
   }

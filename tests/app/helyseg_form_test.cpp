@@ -23,6 +23,7 @@
 #include "platform/win/message_service.h"
 #include "platform/win/screen_cursor.h"
 #include "tests/app/place_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST(HelysegForm, OpensInAllRegionsModeAtTheNameAndReturnsTheChoice) {
   });
   EXPECT_EQ(result, QDialog::Accepted);
   EXPECT_EQ(form.SelectedName, listedRow) << "the row as listed, not trimmed";
-  const auto torda = world.Map.Region(1).Base + 2u;  // Turda/Torda is the second point of region 1
+  const auto torda = world.Map.Region(1).GlobalOf(2_l);  // Turda/Torda is the second point of region 1
   EXPECT_EQ(form.SelectedPlace, torda);
 }
 
@@ -115,7 +116,7 @@ TEST(HelysegForm, EmptyNameStartsAtTheCentreAndRegionModeUsesTheLanguage) {
   HelysegWorld world;
   world.Map.CentreName = "Sib";
   THelysegForm form(world.Map, world.Services);
-  form.SelectedPlace = world.Map.Region(1).Base + world.ClujPoint;  // preselects region 1
+  form.SelectedPlace = world.Map.Region(1).GlobalOf(world.ClujPoint);  // preselects region 1
   world.Run(form, [&](THelysegForm& f) {
     EXPECT_EQ(CurrentText(f.lst), "Sibiu");
     f.radModItems[0]->click();
@@ -205,7 +206,7 @@ TEST(HelysegForm, PageKeysMoveTheWindowAndStopAtTheEnds) {
   PlaceWorld numbered(300);
   world.Services.ProgramDir = numbered.Dir.Path().string() + "/";
   THelysegForm regionForm(numbered.Map, world.Services);
-  regionForm.SelectedPlace = numbered.Map.Region(4).Base + 1u;
+  regionForm.SelectedPlace = numbered.Map.Region(4).GlobalOf(1_l);
   world.Run(regionForm, [&](THelysegForm& f) {
     f.radModItems[0]->click();
     ASSERT_EQ(f.Search().SearchRegion(), 4);

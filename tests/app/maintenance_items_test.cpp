@@ -16,6 +16,7 @@
 #include "engine/datafiles/find_file.h"
 #include "engine/maintenance_edits.h"
 #include "tests/app/app_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ struct MaintenanceWorld {
     Form = &W.Start();
   }
   TTerkep& Map() const { return *Form->MapControl; }
-  GlobalPoint G(int region, LocalPoint p) const { return static_cast<GlobalPoint>(Map().Region(region).Base + p); }
+  GlobalPoint G(int region, LocalPoint p) const { return Map().Region(region).GlobalOf(p); }
   std::vector<uint8_t> Bytes(int region, RegionFile file) const {
     return ReadBytes(*FindFileNoCase(W.Dir.Path(), Map().Region(region).FileNames[static_cast<size_t>(file)]));
   }
@@ -106,7 +107,7 @@ TEST(MaintenanceItems, CrossingIsAppendedOnOkOnly) {
   });
   m.Trigger("mnuAtkel");
   std::vector<uint8_t> expected = before;
-  for (const int b : {1, 3, static_cast<int>(m.Torda), 0, static_cast<int>(m.Szeged), 0, 3})
+  for (const int b : {1, 3, int{m.Torda.Value()}, 0, int{m.Szeged.Value()}, 0, 3})
     expected.push_back(static_cast<uint8_t>(b));
   EXPECT_EQ(m.Crossings(), expected);
   EXPECT_TRUE(m.W.MessageTexts().empty());
@@ -138,7 +139,7 @@ TEST(MaintenanceItems, MovePointTakesWhereTheMenuWasOpenedByTheMouse) {
   EXPECT_TRUE(m.W.MessageTexts().empty());
   const auto x = static_cast<MapUnit>(m.Map().MapX(300)), y = static_cast<MapUnit>(m.Map().MapY(200));
   const std::vector<uint8_t> after = m.Bytes(1, PointsFile);
-  const size_t at = (m.P - 1) * 6;
+  const size_t at = (m.P.Value() - 1u) * 6;
   EXPECT_EQ(WordAt(after, at), x);
   EXPECT_EQ(WordAt(after, at + 2), y);
   std::vector<uint8_t> expected = before;
@@ -279,7 +280,7 @@ TEST(MaintenanceItems, AliasPointOfTheStartSettlement) {
   m.Trigger("mnuSpecKer");
   EXPECT_TRUE(m.W.MessageTexts().empty());
   std::vector<uint8_t> expected = before;
-  const size_t at = (m.P - 1) * 6 + 4;
+  const size_t at = (m.P.Value() - 1u) * 6 + 4;
   expected[at] = 30001 & 0xFF;
   expected[at + 1] = 30001 >> 8;
   EXPECT_EQ(m.Bytes(1, PointsFile), expected);

@@ -14,6 +14,7 @@
 #include "app/info_form.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class MapMouseWindowTest : public ::testing::Test {
   TTerkep& Map() { return *w.Form->MapControl; }
   // Torda's pixel on the map picture.
   QPoint Torda() {
-    const MapPoint& point = Map().Points[Map().Region(1).Base + 2u];
+    const MapPoint& point = Map().Points[Map().Region(1).GlobalOf(2_l)];
     return {Map().ScreenX(point.X), Map().ScreenY(point.Y)};
   }
   AppWorld w;
@@ -74,7 +75,7 @@ TEST_F(MapMouseWindowTest, PickingTheEndClosesTheScaleListAndEnablesTheRouteCrit
   EXPECT_EQ(w.Cursor.Current(), CursorId::PickEnd);
   QTest::mouseClick(&Map(), Qt::LeftButton, {}, Torda() + QPoint(-4, 4));
   EXPECT_TRUE(w.Form->lstSkala->isHidden());
-  EXPECT_EQ(Map().Matrix.EndPoint, Map().Region(1).Base + 2u);
+  EXPECT_EQ(Map().Matrix.EndPoint, Map().Region(1).GlobalOf(2_l));
   EXPECT_EQ(Map().PickMode, 0);
   EXPECT_EQ(w.Cursor.Current(), CursorId::Default);
   for (const char* name : Criteria) EXPECT_TRUE(w.Form->Action(name)->isEnabled()) << name;

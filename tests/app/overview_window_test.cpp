@@ -11,6 +11,7 @@
 #include "mapview/region_pictures.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "engine/datafiles/settlement_record.h"
 #include "engine/region_table.h"
 #include "tests/app/place_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST(PlaceSearch, DetailsAndPointOfASettlement) {
   EXPECT_EQ(details.OtherNames, (std::vector<std::string>{Utf8ToCp1250("H : Kolozsvár"), "G : Klausenburg"}));
   const PlaceDetails fromHungarian = search.Details({"Kolozsv", world.ClujSettlement, 1, 2});
   EXPECT_EQ(fromHungarian.OtherNames, (std::vector<std::string>{"R : Cluj", "G : Klausenburg"}));
-  EXPECT_EQ(search.PointOf(cluj), world.Map.Region(1).Base + world.ClujPoint);
+  EXPECT_EQ(search.PointOf(cluj), world.Map.Region(1).GlobalOf(world.ClujPoint));
 
   EXPECT_EQ(search.SpecialLetters(), (std::vector<char>{'\xE3', '\xE2', '\xEE', '\xBA', '\xFE'}))
       << "ă â î ş ţ of the Romanian alphabet";

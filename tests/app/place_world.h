@@ -12,6 +12,7 @@
 
 #include "engine/common.h"
 #include "engine/map_engine.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -20,7 +21,7 @@ struct PlaceWorld {
   ProgramDirScope Scope{Dir.Path()};
   MapEngine Map;
   uint16_t ClujSettlement = 0;
-  LocalPoint ClujPoint = 0;
+  LocalPoint ClujPoint{0};
 
   // numbered: how many names region 4 holds (0: the region stays empty and hidden);
   // hiddenBetween: region 5 holds a hidden name after each of them.

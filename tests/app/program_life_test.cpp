@@ -20,6 +20,7 @@
 #include "tests/app/pdf_printer.h"
 #include "tests/app/route_dialog_steps.h"
 #include "tests/fixtures/data_set_copy.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace fs = std::filesystem;
 
@@ -60,7 +61,7 @@ TEST(ProgramLife, FromAFolderWithAccentsAndABlank) {
   w.Dialogs.Add(PlacePick("DEBRECEN"));
   form.Action("mnuUjUtvonal")->trigger();
   ASSERT_TRUE(map.Matrix.RouteValid);
-  const uint32_t start = map.Matrix.StartPoint, end = map.Matrix.EndPoint;
+  const uint32_t start = map.Matrix.StartPoint.Value(), end = map.Matrix.EndPoint.Value();
 
   // The settings saved as "nyári" (".ini" added), a speed changed, the file loaded back.
   w.Dialogs.Add([](QDialog& d) {
@@ -81,8 +82,8 @@ TEST(ProgramLife, FromAFolderWithAccentsAndABlank) {
 
   // A crossing between the route's ends, appended in the maintenance mode.
   const size_t crossings = FileSize(w.Dir.Path(), "atkelok.dat");
-  map.Matrix.StartPoint = start;
-  map.Matrix.EndPoint = end;
+  map.Matrix.StartPoint = GlobalPoint(start);
+  map.Matrix.EndPoint = GlobalPoint(end);
   w.Dialogs.Add([](QDialog& d) {
     d.findChild<QGroupBox*>("radTipus")->findChildren<QRadioButton*>().at(2)->click();
     d.findChild<QPushButton*>("OKBtn")->click();

@@ -15,6 +15,7 @@
 #include "app/font_form.h"
 #include "app/scale_bar.h"
 #include "tests/app/app_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(RedrawMapTest, ShowsTheBusyCursorAndTheGaugeWhileItDraws) {
   EXPECT_EQ(w.Cursor.History.front(), CursorId::Busy);
   EXPECT_EQ(w.Cursor.History.back(), CursorId::Default);
   // Two passes of progress over the points, ending full; the scale bar back in its place.
-  EXPECT_EQ(Form().gauRajzol->maximum(), 2 * static_cast<int>(Form().MapControl->PointCount));
+  EXPECT_EQ(Form().gauRajzol->maximum(), 2 * static_cast<int>(Form().MapControl->PointCount.Value()));
   EXPECT_EQ(Form().gauRajzol->value(), Form().gauRajzol->maximum());
   EXPECT_FALSE(Form().gauRajzol->isVisible());
   EXPECT_TRUE(Form().pbxSkala->isVisible());

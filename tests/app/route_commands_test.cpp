@@ -9,6 +9,7 @@
 #include "app/statiszt_form.h"
 #include "app/utvonal_form.h"
 #include "tests/app/commands_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(RouteCommandsTest, ANewRouteThenTheFastestAfterPickingAnEndOnTheMap) {
   Form().Action("mnuGyors")->trigger();
   EXPECT_EQ(Map().Matrix.Mode, Fastest);
   EXPECT_TRUE(Map().Matrix.RouteValid);
-  EXPECT_EQ(Map().Route.Kod.back(), "-" + std::to_string(Town(3)));
+  EXPECT_EQ(Map().Route.Kod.back(), "-" + std::to_string(Town(3).Value()));
   EXPECT_GT(Redraws(), redraws);
   EXPECT_TRUE(Form().pnlUtvonal->isVisible());
   EXPECT_TRUE(Form().pnlStatisztika->isVisible());

@@ -14,6 +14,7 @@
 #include "app/utvonal_form.h"
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -36,10 +37,10 @@ class RouteListTest : public ::testing::Test {
     // Kolozsvár to Nagyszeben through Gyulafehérvár: two legs, five place lines.
     TTerkep& map = Map();
     const GlobalPoint base = map.Region(1).Base;
-    map.Matrix.StartPoint = base + 1;
+    map.Matrix.StartPoint = GlobalPoint(base.Value() + 1);
     map.Matrix.WaypointCount = 1;
-    map.Matrix.Waypoints[0] = base + 3;
-    map.Matrix.EndPoint = base + 4;
+    map.Matrix.Waypoints[0] = GlobalPoint(base.Value() + 3);
+    map.Matrix.EndPoint = GlobalPoint(base.Value() + 4);
     map.ComputeRoute();
     ASSERT_TRUE(map.Matrix.RouteValid);
     w.Form->imaUtvonalClick();

@@ -20,6 +20,7 @@
 #include "platform/win/dialog_runner.h"
 #include "platform/win/message_service.h"
 #include "tests/app/place_world.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST(UtiPontokForm, PicksEveryPlaceThroughThePlaceSearchAndKeepsTheRouteType) {
     // The start chosen again: the search opens at the current name and point.
     world.Dialogs.Add([&](QDialog& d) {
       auto& search = static_cast<THelysegForm&>(d);
-      EXPECT_EQ(search.SelectedPlace, base1 + world.ClujPoint);
+      EXPECT_EQ(search.SelectedPlace, world.Map.Region(1).GlobalOf(world.ClujPoint));
       EXPECT_EQ(TrimTrailingSpaces(search.SelectedName), "Klausenburg");
       search.btnCancel->click();
     });
@@ -105,12 +106,11 @@ TEST(UtiPontokForm, PicksEveryPlaceThroughThePlaceSearchAndKeepsTheRouteType) {
   ASSERT_EQ(world.Dialogs.Run(form), QDialog::Accepted);
   EXPECT_TRUE(world.Dialogs.ScriptUsedUp());
   EXPECT_EQ(Text(form.edtKezdoPont), "Klausenburg");
-  EXPECT_EQ(form.StartPoint, base1 + world.ClujPoint);
+  EXPECT_EQ(form.StartPoint, world.Map.Region(1).GlobalOf(world.ClujPoint));
   EXPECT_EQ(Text(form.edtVegPont), "Tata");
   EXPECT_EQ(world.Map.RegionOfPoint(form.EndPoint), 2);
   EXPECT_EQ(Rows(form), (std::vector<std::string>{"Torda", "Sibiu"}));
-  EXPECT_EQ(Points(form),
-            (std::vector<GlobalPoint>{static_cast<GlobalPoint>(base1 + 2), static_cast<GlobalPoint>(base1 + 4)}));
+  EXPECT_EQ(Points(form), (std::vector<GlobalPoint>{GlobalPoint(base1.Value() + 2), GlobalPoint(base1.Value() + 4)}));
 
   const RouteRequest request = ReadWaypointsForm(form);
   EXPECT_EQ(request.Mode, Fastest);
@@ -123,7 +123,7 @@ TEST(UtiPontokForm, PicksEveryPlaceThroughThePlaceSearchAndKeepsTheRouteType) {
 TEST(UtiPontokForm, TheEleventhPointIsRefusedAfterItsSearch) {
   WaypointsWorld world;
   TUtiPontokForm form(world.Map, world.Services);
-  for (int i = 0; i < 10; ++i) ASSERT_TRUE(form.AppendWaypoint(100u + static_cast<GlobalPoint>(i % 2), "P"));
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(form.AppendWaypoint(GlobalPoint(100 + i % 2), "P"));
   EXPECT_FALSE(form.AppendWaypoint(200, "Q")) << "never more than ten";
   form.lstPontok->setCurrentRow(3);
 
@@ -178,7 +178,7 @@ TEST(UtiPontokForm, OrderOperations) {
     }
     EXPECT_EQ(Points(form), c.Points);
     std::vector<std::string> names;
-    for (const GlobalPoint p : c.Points) names.push_back(std::string(1, static_cast<char>('A' + (p - 11))));
+    for (const GlobalPoint p : c.Points) names.push_back(std::string(1, static_cast<char>('A' + (p.Value() - 11))));
     EXPECT_EQ(Rows(form), names) << "each row keeps its point";
     EXPECT_EQ(form.lstPontok->currentRow(), c.SelectedAfter);
   }

@@ -16,6 +16,7 @@
 #include "platform/win/cp1250_qstring.h"
 #include "tests/app/app_world.h"
 #include "tests/app/route_dialog_steps.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -53,11 +54,11 @@ TEST_F(WaypointsDialogTest, NewRouteComputesTheChosenRouteAndModifyRouteRecomput
   Map().NewRoute();
   EXPECT_TRUE(w.Dialogs.ScriptUsedUp());
   ASSERT_TRUE(Map().Matrix.RouteValid);
-  EXPECT_EQ(Map().Matrix.StartPoint, base + 1);
+  EXPECT_EQ(Map().Matrix.StartPoint, GlobalPoint(base.Value() + 1));
   EXPECT_EQ(TrimTrailingSpaces(Map().Matrix.StartName), Utf8ToCp1250("Kolozsvár"));
-  EXPECT_EQ(Map().Matrix.EndPoint, base + 4);
+  EXPECT_EQ(Map().Matrix.EndPoint, GlobalPoint(base.Value() + 4));
   ASSERT_EQ(Map().Matrix.WaypointCount, 1);
-  EXPECT_EQ(Map().Matrix.Waypoints[0], base + 3);
+  EXPECT_EQ(Map().Matrix.Waypoints[0], GlobalPoint(base.Value() + 3));
   EXPECT_FALSE(Map().Route.Eredmeny.empty());
   EXPECT_FALSE(Map().Route.Kod.empty());
   EXPECT_FALSE(Map().Route.Statiszt.empty());

@@ -10,6 +10,7 @@
 
 #include "engine/datafiles/crossing_record.h"
 #include "engine/datafiles/record_file.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 
 namespace {

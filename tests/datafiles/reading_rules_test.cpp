@@ -12,6 +12,7 @@
 #include "engine/datafiles/name_record.h"
 #include "engine/datafiles/point_record.h"
 #include "engine/datafiles/road_shape.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "engine/datafiles/road_record.h"
 #include "engine/datafiles/settlement_record.h"
 #include "engine/datafiles/shape_point_record.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

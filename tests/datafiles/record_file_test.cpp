@@ -14,6 +14,7 @@
 #include "engine/datafiles/settlement_record.h"
 #include "tests/fixtures/file_bytes.h"
 #include "tests/fixtures/file_size_limit.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 
 namespace {

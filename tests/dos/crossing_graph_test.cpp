@@ -11,6 +11,7 @@
 #include "dos/core/startup_files.h"
 #include "engine/datafiles/crossing_link_record.h"
 #include "tests/dos/dos_fixture.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST(RouteAcrossRegions, ATotalOf65535MinutesOrMoreIsNotHeldRatherThanWrapped) {
   f.Links = {{3, 1, 3, 15}, {3, 2, 3, 65530}};
   f.WriteLinks();
   ASSERT_EQ(f.Route(2, 1, 4, 3), CrossRouteOutcome::Found);
-  EXPECT_EQ(f.RoutePoints(), (std::vector<LocalPoint>{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3}));
+  EXPECT_EQ(f.RoutePoints(), (std::vector<LocalPoint>{1_l, 2_l, 3_l, 4_l, 1_l, 2_l, 3_l, 4_l, 1_l, 2_l, 3_l}));
   EXPECT_EQ(f.Legs(), (std::vector<int>{2, 4, 3, 4, 4, 3}));
 }
 
@@ -168,7 +169,7 @@ TEST(RouteAcrossRegions, AFastestChainOfMoreThanFiveCrossingsGivesWayToTheFastes
     EXPECT_EQ(f.State.Route.LegCount, 2);
     const RouteTables& r = f.State.Route;
     EXPECT_EQ(std::vector<LocalPoint>(r.RoutePoints.begin() + 1, r.RoutePoints.begin() + 1 + r.RoutePointCount),
-              (std::vector<LocalPoint>{1, 9, 9, 8}));
+              (std::vector<LocalPoint>{1_l, 9_l, 9_l, 8_l}));
   }
 }
 
@@ -219,7 +220,7 @@ TEST(RouteAcrossRegions, CrossingsNamingNoRegionAreReadAsLeadingNowhere) {
     EXPECT_EQ(f.State.CrossingTable[2].RegionA, 0);
     EXPECT_EQ(f.State.CrossingTable[1], crossings[0]);
     ASSERT_EQ(f.Route(2, 1, 3, 2), CrossRouteOutcome::Found);
-    EXPECT_EQ(f.RoutePoints(), (std::vector<LocalPoint>{1, 2, 3, 4, 1, 2}));
+    EXPECT_EQ(f.RoutePoints(), (std::vector<LocalPoint>{1_l, 2_l, 3_l, 4_l, 1_l, 2_l}));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/datafiles/record_file.h"
 #include "tests/dos/dos_fixture.h"
 #include "tests/dos/scripted_screen.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tools/dataset/data_set_builder.h"
 
 namespace {
@@ -96,7 +97,7 @@ TEST_F(ChosenRouteTest, ARouteInsideOneRegionFillsTheRouteTablesAndFitsTheMap) {
   EXPECT_EQ(route.RoutePointCount, 3);
   EXPECT_EQ(route.LegPointCounts[1], 3);
   EXPECT_EQ(std::vector<LocalPoint>(route.RoutePoints.begin() + 1, route.RoutePoints.begin() + 4),
-            (std::vector<LocalPoint>{3, 2, 1}));  // from Bak through the plain point to Abda
+            (std::vector<LocalPoint>{3_l, 2_l, 1_l}));  // from Bak through the plain point to Abda
   EXPECT_EQ(Program.State.CurrentRegion, 2);
   EXPECT_EQ(CountIn(Screen(), 0, NoteLineRect.X1, NoteLineRect.Y1, NoteLineRect.X2, NoteLineRect.Y2),
             (NoteLineRect.X2 - NoteLineRect.X1 + 1) * (NoteLineRect.Y2 - NoteLineRect.Y1 + 1))

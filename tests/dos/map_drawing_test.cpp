@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/dos/map_fixture.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(MapDrawing, SettlementsOnTheMarginAliasesAndBrokenReferencesAreNotDrawn) 
   const LocalPoint broken = r.Settlement(800, 800, {{'H', "Tores"}}, town);
   const LocalPoint odd = r.Settlement(300, 800, {{'H', "Furcsa"}}, town);
   Set.Region(2).Finish();
-  r.Points[broken - 1].SettlementRef = 50;  // beyond the settlement file
+  r.Points[broken.Value() - 1u].SettlementRef = 50;  // beyond the settlement file
   r.Settlements[r.SettlementOf(odd)].Class = 5;
   Write({2});
   DrawMap(State(), View, Colours, 0);

@@ -7,6 +7,7 @@
 
 #include "dos/screens/map_drawing.h"
 #include "tests/dos/map_fixture.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST_F(MapReaders, ReadPointSettlementFollowsOwnAndAliasPoints) {
 
   const auto fromOwn = ReadPointSettlement(points, settlements, own, current);
   ASSERT_TRUE(fromOwn.has_value());
-  EXPECT_EQ(fromOwn->PointIndex, own - 1);
+  EXPECT_EQ(fromOwn->PointIndex, own.Value() - 1);
   EXPECT_EQ(current, (WorldPoint{20, 30}));
   const auto fromAlias = ReadPointSettlement(points, settlements, alias, current);
   EXPECT_EQ(fromAlias, fromOwn);  // record SettlementRef - 30000
@@ -33,7 +34,7 @@ TEST_F(MapReaders, ReadPointSettlementFollowsOwnAndAliasPoints) {
   EXPECT_EQ(ReadPointSettlement(points, settlements, plain, current), std::nullopt);
   EXPECT_EQ(current, (WorldPoint{60, 70}));
 
-  for (LocalPoint p : {LocalPoint{0}, static_cast<LocalPoint>(plain + 1)}) {
+  for (LocalPoint p : {LocalPoint{0}, LocalPoint(plain.Value() + 1)}) {
     try {
       ReadPointSettlement(points, settlements, p, current);
       ADD_FAILURE() << "point " << p << " read";

@@ -8,6 +8,7 @@
 
 #include "engine/datafiles/settlement_record.h"
 #include "tests/dos/dos_fixture.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tools/dataset/data_set_builder.h"
 
 namespace {

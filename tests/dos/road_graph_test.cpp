@@ -9,6 +9,7 @@
 
 #include "dos/core/region_route.h"
 #include "tests/dos/dos_fixture.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST(RoadGraphBuilder, EndsOutsideThePointsAreLeftOut) {
 
 TEST(RoadGraphBuilder, RoadsAreStoredHighestNeighbourFirst) {
   RoadGraphBuilder builder(8);
-  for (LocalPoint q : {2, 7, 1, 8, 3}) builder.Add(4, q, q);
+  for (LocalPoint q : {2_l, 7_l, 1_l, 8_l, 3_l}) builder.Add(4, q, static_cast<uint8_t>(q.Value()));
   builder.Add(6, 6, 1);  // to itself: accepted, never entered
   const RoadGraph graph = builder.Finish();
   ASSERT_TRUE(IsValidRoadGraph(graph));

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "tests/dos/dos_fixture.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(LoadRoadPoints, EveryPointUpToTheTable) {
       EXPECT_EQ(points.At(p)->Y, p) << c.Name;
     }
     EXPECT_FALSE(points.At(0)) << c.Name;
-    EXPECT_FALSE(points.At(static_cast<LocalPoint>(c.Count + 1))) << c.Name;
+    EXPECT_FALSE(points.At(LocalPoint(c.Count.Value() + 1))) << c.Name;
   }
 }
 

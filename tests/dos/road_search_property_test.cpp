@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dos/core/road_search.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -69,13 +70,13 @@ TEST(RoadSearchProperty, TimesAndPathsMatchAReferenceOnRandomGraphs) {
       const auto b = static_cast<LocalPoint>(random() % (n + 2));
       const auto minutes = static_cast<uint8_t>(1 + random() % maxMinutes);
       builder.Add(a, b, minutes);
-      reference.Add(a, b, minutes);
+      reference.Add(a.Value(), b.Value(), minutes);
     }
     const RoadGraph graph = builder.Finish();
     ASSERT_TRUE(IsValidRoadGraph(graph));
     const auto source = static_cast<LocalPoint>(1 + random() % n);
     const auto target = static_cast<LocalPoint>(1 + random() % n);
-    const std::vector<uint16_t> expected = reference.Times(source);
+    const std::vector<uint16_t> expected = reference.Times(source.Value());
     RoadSearchResults results;
     const size_t count = FindRoadPath(graph, source, target, results);
     ASSERT_EQ(results.RoadTimes, expected) << "round " << round << ", n " << n << ", source " << source;
@@ -83,7 +84,7 @@ TEST(RoadSearchProperty, TimesAndPathsMatchAReferenceOnRandomGraphs) {
     const std::vector<LocalPoint>& path = results.PathPoints;
     ASSERT_EQ(path.size(), count);
     ASSERT_EQ(path.front(), target);
-    if (expected[target] == Unreachable || source == target) {
+    if (expected[target.Value()] == Unreachable || source == target) {
       EXPECT_EQ(count, 1u) << "round " << round;
       continue;
     }
@@ -91,10 +92,10 @@ TEST(RoadSearchProperty, TimesAndPathsMatchAReferenceOnRandomGraphs) {
     for (size_t i = 0; i + 1 < path.size(); ++i) {
       const LocalPoint p = path[i];
       // The step taken is the highest-numbered neighbour that closes p's gap.
-      LocalPoint highest = 0;
+      LocalPoint highest{0};
       for (size_t q = n; q >= 1 && highest == 0; --q)
-        if (reference.At(p, q) != NoRoad && expected[q] != Unreachable &&
-            expected[q] + reference.At(p, q) == expected[p])
+        if (reference.At(p.Value(), q) != NoRoad && expected[q] != Unreachable &&
+            expected[q] + reference.At(p.Value(), q) == expected[p.Value()])
           highest = static_cast<LocalPoint>(q);
       ASSERT_EQ(path[i + 1], highest) << "round " << round << ", step " << i;
     }

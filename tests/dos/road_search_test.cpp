@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "tests/fixtures/point_numbers.h"
+
 namespace {
 
 struct Road {
@@ -87,7 +89,7 @@ TEST(ComputeRoadTimes, TotalsOf65535MinutesOrMoreAreUnreachableNotWrapped) {
   // A chain 1 - 2 - ... - 300 of 255-minute roads: point 257 is 256 roads away (65280 minutes),
   // point 258 would be 65535 and point 259 65790, which 16 bits would wrap to 254.
   std::vector<Road> roads;
-  for (LocalPoint p = 1; p < 300; ++p) roads.push_back({p, static_cast<LocalPoint>(p + 1), 255});
+  for (LocalPoint p{1}; p < 300; ++p) roads.push_back({p, LocalPoint(p.Value() + 1), 255});
   const RoadGraph graph = GraphOf(300, roads);
   RoadSearchResults results;
   ComputeRoadTimes(graph, 1, results);
@@ -101,7 +103,7 @@ TEST(ComputeRoadTimes, TotalsOf65535MinutesOrMoreAreUnreachableNotWrapped) {
 
 TEST(FindRoadPath, PathsOfMoreThan500PointsAreRefused) {
   std::vector<Road> roads;
-  for (LocalPoint p = 1; p < 501; ++p) roads.push_back({p, static_cast<LocalPoint>(p + 1), 1});
+  for (LocalPoint p{1}; p < 501; ++p) roads.push_back({p, LocalPoint(p.Value() + 1), 1});
   const RoadGraph graph = GraphOf(501, roads);
   RoadSearchResults results;
   EXPECT_EQ(FindRoadPath(graph, 1, 500, results), MaxPathPoints);

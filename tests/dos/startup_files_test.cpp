@@ -12,6 +12,7 @@
 #include "engine/datafiles/letter_start_word.h"
 #include "tests/dos/dos_fixture.h"
 #include "tests/fixtures/file_bytes.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 

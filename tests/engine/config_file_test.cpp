@@ -14,6 +14,7 @@
 #include "engine/map_engine.h"
 #include "tests/fixtures/file_bytes.h"
 #include "tests/fixtures/file_size_limit.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -79,7 +80,13 @@ class ConfigFileTest : public ::testing::Test {
   }
 
   ConfigState State() const {
-    ConfigState s{e.Settings.FileName, e.UiLanguage, e.ScaleIndex, e.CentreRegion, e.CentrePoint, {}, {}};
+    ConfigState s{e.Settings.FileName,
+                  e.UiLanguage,
+                  e.ScaleIndex,
+                  e.CentreRegion,
+                  e.ConfigCentre.value_or(LocalPoint{0}).Value(),
+                  {},
+                  {}};
     for (int r = 1; r <= RegionCount; ++r) {
       s.Shown[static_cast<size_t>(r - 1)] = e.Region(r).Shown;
       s.CurrentLanguage[static_cast<size_t>(r - 1)] = e.Region(r).CurrentLanguage;
@@ -404,7 +411,7 @@ TEST_F(ConfigFileTest, SaveConfigWritesTheCentreRegionLocal) {
   e.UiLanguage = 3;
   e.ScaleIndex = 7;
   e.CentreRegion = 5;
-  e.CentrePoint = e.Region(5).Base + 2u;
+  e.CentrePoint = e.Region(5).GlobalOf(2_l);
   ASSERT_EQ(e.CentrePoint, 5u);
   e.SaveConfig();
   EXPECT_EQ(ConfigText(), Join({"zoma.ini", "3", "7", "5", "2", "False", "1", "True", "1", "False", "1", "False", "1",
@@ -416,9 +423,18 @@ TEST_F(ConfigFileTest, SaveConfigWritesTheCentreRegionLocal) {
   next.InitRegions();
   next.ReadConfig();
   EXPECT_EQ(next.CentreRegion, 5);
-  EXPECT_EQ(next.CentrePoint, 2u);
+  EXPECT_EQ(next.ConfigCentre, 2_l);
   ASSERT_TRUE(next.LoadShownRegions());
   EXPECT_EQ(next.CentrePoint, 5u);
+}
+
+// Saved before the regions have loaded (no point numbers given out yet), the centre is the one
+// read, not that number taken for a global one.
+TEST_F(ConfigFileTest, BeforeTheRegionsLoadTheCentreIsSavedAsItWasRead) {
+  WriteConfig(ValidLines);
+  e.ReadConfig();
+  ASSERT_EQ(e.SaveConfig(), ConfigSaveResult::Saved);
+  EXPECT_EQ(ConfigText(), Join(ValidLines));
 }
 
 TEST_F(ConfigFileTest, CentreOnAnUnloadedRegionIsSavedAsTheFallbackPoint) {

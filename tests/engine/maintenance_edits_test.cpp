@@ -17,6 +17,7 @@
 #include "engine/map_engine.h"
 #include "tests/fixtures/file_bytes.h"
 #include "tests/fixtures/file_size_limit.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -32,7 +33,7 @@ struct EditWorld {
   TempDir Dir;
   ProgramDirScope Scope{Dir.Path()};
   MapEngine Map;
-  LocalPoint A = 0, B = 0, P = 0, L = 0, C = 0;
+  LocalPoint A, B, P, L, C;
 
   EditWorld() {
     ApplyLanguageTexts(1);
@@ -59,7 +60,7 @@ struct EditWorld {
     Map.Region(1).Shown = Map.Region(2).Shown = true;
     EXPECT_TRUE(Map.LoadShownRegions());
   }
-  GlobalPoint G(int region, LocalPoint p) const { return static_cast<GlobalPoint>(Map.Region(region).Base + p); }
+  GlobalPoint G(int region, LocalPoint p) const { return Map.Region(region).GlobalOf(p); }
   fs::path File(int region, RegionFile file) const {
     return *FindFileNoCase(Dir.Path(), Map.Region(region).FileNames[static_cast<size_t>(file)]);
   }
@@ -92,7 +93,7 @@ TEST(MaintenanceEdits, MovePointWritesOnlyXAndYAndTheNextSearchSeesIt) {
   // 0x0A0B = 2571 and 0x0C0D = 3085: both bytes of each word change.
   ASSERT_TRUE(MovePoint(w.Map, w.G(1, w.P), 0x0A0B, 0x0C0D).Done());
   const std::string points = w.File(1, PointsFile).filename().string();
-  const size_t at = (w.P - 1) * 6;
+  const size_t at = (w.P.Value() - 1u) * 6;
   EXPECT_EQ(EditWorld::Diff(before, w.Snapshot()),
             (std::vector<std::string>{At(points, at), At(points, at + 1), At(points, at + 2), At(points, at + 3)}));
   EXPECT_EQ(w.Map.Points[w.G(1, w.P)].X, 0x0A0B);
@@ -103,40 +104,40 @@ TEST(MaintenanceEdits, MovePointWritesOnlyXAndYAndTheNextSearchSeesIt) {
 TEST(MaintenanceEdits, RefusalsWriteNothing) {
   EditWorld w;
   const GlobalPoint a = w.G(1, w.A), b = w.G(1, w.B), p = w.G(1, w.P), l = w.G(1, w.L), c = w.G(2, w.C);
-  const GlobalPoint beyond = w.Map.PointCount + 1;
+  const GlobalPoint beyond(static_cast<uint16_t>(w.Map.PointCount.Value() + 1));
   SettlementEdit toOtherRegion;
   toOtherRegion.CentreChanged = true;
-  toOtherRegion.CentrePoint = static_cast<int>(c);
+  toOtherRegion.CentrePoint = c.Value();
   SettlementEdit toPointZero = toOtherRegion;
   toPointZero.CentrePoint = 0;
   SettlementEdit toPlainPoint = toOtherRegion;
-  toPlainPoint.CentrePoint = static_cast<int>(p);
+  toPlainPoint.CentrePoint = p.Value();
   const auto settlementOfA = *FindSettlement(w.Map, a).Settlement;
   const struct {
     const char* Name;
     std::function<EditResult()> Edit;
     const char* Message;
   } cases[] = {
-      {"move point 0", [&] { return MovePoint(w.Map, 0, 1, 1); }, TxtNoStartPoint},
+      {"move point 0", [&] { return MovePoint(w.Map, 0_g, 1, 1); }, TxtNoStartPoint},
       {"move a point of no loaded region", [&] { return MovePoint(w.Map, beyond, 1, 1); }, TxtNoStartPoint},
-      {"alias from start 0", [&] { return MakeAliasPoint(w.Map, 0, p); }, TxtNoStartPoint},
-      {"alias to end 0", [&] { return MakeAliasPoint(w.Map, a, 0); }, TxtNoEndPoint},
+      {"alias from start 0", [&] { return MakeAliasPoint(w.Map, 0_g, p); }, TxtNoStartPoint},
+      {"alias to end 0", [&] { return MakeAliasPoint(w.Map, a, 0_g); }, TxtNoEndPoint},
       {"alias from a plain start", [&] { return MakeAliasPoint(w.Map, p, p); }, TxtStartNotSettlement},
       {"alias from an alias start", [&] { return MakeAliasPoint(w.Map, l, p); }, TxtStartNotSettlement},
       {"alias over a settlement's own point", [&] { return MakeAliasPoint(w.Map, a, b); }, TxtEndIsSettlement},
       {"alias across regions", [&] { return MakeAliasPoint(w.Map, a, c); }, TxtNotOneRegion},
-      {"road with end 0", [&] { return FindRoad(w.Map, a, 0).Result; }, TxtNoEndPoint},
+      {"road with end 0", [&] { return FindRoad(w.Map, a, 0_g).Result; }, TxtNoEndPoint},
       {"road across regions", [&] { return FindRoad(w.Map, a, c).Result; }, TxtNotOneRegion},
       {"no such road", [&] { return FindRoad(w.Map, a, p).Result; }, TxtNoRoad},
-      {"settlement at point 0", [&] { return FindSettlement(w.Map, 0).Result; }, TxtNoStartPoint},
+      {"settlement at point 0", [&] { return FindSettlement(w.Map, 0_g).Result; }, TxtNoStartPoint},
       {"settlement at a plain point", [&] { return FindSettlement(w.Map, p).Result; }, TxtStartNotSettlement},
       {"settlement at an alias point", [&] { return FindSettlement(w.Map, l).Result; }, TxtStartNotSettlement},
       {"centre of another region", [&] { return WriteSettlement(w.Map, a, settlementOfA, toOtherRegion); },
        TxtBadCentre},
       {"centre point 0", [&] { return WriteSettlement(w.Map, a, settlementOfA, toPointZero); }, TxtBadCentre},
       {"centre at a plain point", [&] { return WriteSettlement(w.Map, a, settlementOfA, toPlainPoint); }, TxtBadCentre},
-      {"crossing from start 0", [&] { return AddCrossing(w.Map, 0, c, 2); }, TxtNoStartPoint},
-      {"crossing to end 0", [&] { return AddCrossing(w.Map, a, 0, 2); }, TxtNoEndPoint},
+      {"crossing from start 0", [&] { return AddCrossing(w.Map, 0_g, c, 2); }, TxtNoStartPoint},
+      {"crossing to end 0", [&] { return AddCrossing(w.Map, a, 0_g, 2); }, TxtNoEndPoint},
       {"crossing within one region", [&] { return AddCrossing(w.Map, a, b, 2); }, TxtSameRegion},
   };
   for (const auto& test : cases) {
@@ -155,7 +156,7 @@ TEST(MaintenanceEdits, MakeAliasWritesOnlyTheEndPointsSettlementRef) {
     ASSERT_TRUE(MakeAliasPoint(w.Map, w.G(1, w.A), w.G(1, end)).Done());
     const std::string points = w.File(1, PointsFile).filename().string();
     const std::vector<uint8_t> after = ReadBytes(w.File(1, PointsFile));
-    const size_t at = (end - 1) * 6 + 4;
+    const size_t at = (end.Value() - 1u) * 6 + 4;
     EXPECT_EQ(after[at] | (after[at + 1] << 8), 30000);  // settlement record 0 is A's
     for (const std::string& change : EditWorld::Diff(before, w.Snapshot()))
       EXPECT_TRUE(change == At(points, at) || change == At(points, at + 1)) << change;
@@ -244,7 +245,7 @@ TEST(MaintenanceEdits, SettlementEditChangesOnlyItsFieldsAndKeepsUntouchedTexts)
 
   SettlementEdit centreA = same;
   centreA.CentreChanged = true;
-  centreA.CentrePoint = static_cast<int>(w.G(1, w.L));  // an alias point of B names B
+  centreA.CentrePoint = w.G(1, w.L).Value();  // an alias point of B names B
   ASSERT_TRUE(WriteSettlement(w.Map, b, *FindSettlement(w.Map, b).Settlement, centreA).Done());
   EXPECT_EQ(FindSettlement(w.Map, b).Settlement->Settlement.AdminCentre, 1);
 }
@@ -272,7 +273,7 @@ TEST(MaintenanceEdits, FilesInADeepFolderAreFoundByTheirWholePath) {
   EXPECT_TRUE(ReadAdminCentre(w.Map, 1, 0));
   EXPECT_EQ(ReadCountyLines(w.Map, 1).size(), 2u);
   ASSERT_TRUE(MovePoint(w.Map, w.G(1, w.P), 7, 8).Done());
-  EXPECT_EQ(ReadBytes(deep / w.File(1, PointsFile).filename())[(w.P - 1) * 6], 7);
+  EXPECT_EQ(ReadBytes(deep / w.File(1, PointsFile).filename())[(w.P.Value() - 1u) * 6], 7);
 }
 
 TEST(MaintenanceEdits, AppendedCrossingJoinsTheRegionsAtTheNextLoad) {
@@ -285,7 +286,8 @@ TEST(MaintenanceEdits, AppendedCrossingJoinsTheRegionsAtTheNextLoad) {
   EXPECT_EQ(EditWorld::Diff(before, w.Snapshot()), std::vector<std::string>{crossings + "+7"});
   const std::vector<uint8_t> bytes = ReadBytes(w.Dir / crossings);
   const std::vector<uint8_t> record(bytes.end() - 7, bytes.end());
-  EXPECT_EQ(record, (std::vector<uint8_t>{1, 2, static_cast<uint8_t>(w.B), 0, static_cast<uint8_t>(w.C), 0, 3}));
+  EXPECT_EQ(record, (std::vector<uint8_t>{1, 2, static_cast<uint8_t>(w.B.Value()), 0, static_cast<uint8_t>(w.C.Value()),
+                                          0, 3}));
 
   // A fresh load of the data set joins the regions through it, and a route runs across it.
   MapEngine reloaded;
@@ -300,14 +302,14 @@ TEST(MaintenanceEdits, AppendedCrossingJoinsTheRegionsAtTheNextLoad) {
   reloaded.Matrix.WaypointCount = 0;
   reloaded.ComputeRoute();
   ASSERT_TRUE(reloaded.Matrix.RouteValid);
-  EXPECT_EQ(reloaded.Route.Kod.back(), "-" + std::to_string(c));
+  EXPECT_EQ(reloaded.Route.Kod.back(), "-" + std::to_string(c.Value()));
 }
 
 TEST(MaintenanceEdits, AFailedFileLeavesThePointTableAsItWas) {
   EditWorld w;
   const GlobalPoint p = w.G(1, w.P);
   const MapPoint before = w.Map.Points[p];
-  TruncateFile(w.File(1, PointsFile), (w.P - 1) * 6 + 3);  // P's record cut in half
+  TruncateFile(w.File(1, PointsFile), (w.P.Value() - 1u) * 6 + 3);  // P's record cut in half
   const EditResult result = MovePoint(w.Map, p, 1, 1);
   EXPECT_EQ(result.Message.rfind(TxtFileError, 0), 0u) << result.Message;
   EXPECT_EQ(w.Map.Points[p].X, before.X);

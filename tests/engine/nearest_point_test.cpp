@@ -9,6 +9,7 @@
 #include "engine/common.h"
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -31,7 +32,7 @@ struct NearestWorld {
   ProgramDirScope Scope{Dir.Path()};
   DataSetBuilder Data;
   MapEngine Map;
-  LocalPoint Q = 0, Harom = 0, Egy = 0, Alfa = 0, Beta = 0, P = 0;
+  LocalPoint Q, Harom, Egy, Alfa, Beta, P;
 
   explicit NearestWorld(int plainPoints = 0) {
     ApplyLanguageTexts(1);
@@ -57,7 +58,7 @@ struct NearestWorld {
     Map.Settings.SettlementVisible.fill(true);
   }
   ~NearestWorld() { EditMode = false; }
-  GlobalPoint G(int region, LocalPoint p) const { return static_cast<GlobalPoint>(Map.Region(region).Base + p); }
+  GlobalPoint G(int region, LocalPoint p) const { return Map.Region(region).GlobalOf(p); }
 };
 
 TEST(NearestPoint, TiesHiddenRegionsHiddenClassesAndPlainPoints) {

@@ -13,6 +13,7 @@
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"
 #include "tests/fixtures/file_bytes.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -28,7 +29,7 @@ struct InfoWorld {
   ProgramDirScope Scope{Dir.Path()};
   DataSetBuilder Data;
   MapEngine Engine;
-  LocalPoint Cluj = 0, Someseni = 0, Szentendre = 0, Alias = 0, Pomaz = 0, Csobanka = 0, Plain = 0;
+  LocalPoint Cluj, Someseni, Szentendre, Alias, Pomaz, Csobanka, Plain;
 
   InfoWorld() {
     RegionBuilder& r1 = Data.Region(1);
@@ -56,9 +57,7 @@ struct InfoWorld {
     Engine.Region(1).Shown = Engine.Region(2).Shown = true;
     ASSERT_TRUE(Engine.LoadShownRegions());
   }
-  GlobalPoint Global(int region, LocalPoint p) const {
-    return static_cast<GlobalPoint>(Engine.Region(region).Base + p);
-  }
+  GlobalPoint Global(int region, LocalPoint p) const { return Engine.Region(region).GlobalOf(p); }
   std::string FileName(int region, RegionFile file) const { return Engine.Region(region).FileNames[file]; }
   std::filesystem::path FilePath(int region, RegionFile file) const { return Dir / FileName(region, file); }
   // Rewrites the stored settlement record of a settlement's own point.
@@ -186,7 +185,7 @@ TEST(PlaceInfoTest, FileFaultsFailWithTheirKind) {
        },
        2, &InfoWorld::Pomaz, FileOf(2, SettlementsFile), DataErrorKind::Truncated},
       {"points file shorter than when it loaded",
-       [](InfoWorld& w) { TruncateFile(w.FilePath(2, PointsFile), (w.Plain - 1) * PointRecord::Size); }, 2,
+       [](InfoWorld& w) { TruncateFile(w.FilePath(2, PointsFile), (w.Plain.Value() - 1u) * PointRecord::Size); }, 2,
        &InfoWorld::Plain, FileOf(2, PointsFile), DataErrorKind::Truncated},
       {"variants file cut after the first variant",
        [](InfoWorld& w) { TruncateFile(w.FilePath(1, VariantsFile), NameVariant::Size); }, 1, &InfoWorld::Cluj,
@@ -200,7 +199,7 @@ TEST(PlaceInfoTest, FileFaultsFailWithTheirKind) {
        DataErrorKind::Missing},
       {"point of a settlement past the file",
        [](InfoWorld& w) {
-         RewriteRecord(w.Dir.Path(), w.FileName(2, PointsFile), w.Plain - 1, PointRecord{540, 540, 29999});
+         RewriteRecord(w.Dir.Path(), w.FileName(2, PointsFile), w.Plain.Value() - 1u, PointRecord{540, 540, 29999});
        },
        2, &InfoWorld::Plain, FileOf(2, SettlementsFile), DataErrorKind::Truncated},
   };
@@ -220,7 +219,8 @@ TEST(PlaceInfoTest, FileFaultsFailWithTheirKind) {
 TEST(PlaceInfoTest, APointNoLoadedRegionHoldsFails) {
   InfoWorld w;
   w.Start();
-  for (GlobalPoint p : {GlobalPoint{0}, static_cast<GlobalPoint>(w.Engine.PointCount + 1), GlobalPoint{65535}}) {
+  for (GlobalPoint p :
+       {GlobalPoint{0}, GlobalPoint(static_cast<uint16_t>(w.Engine.PointCount.Value() + 1)), GlobalPoint{65535}}) {
     SCOPED_TRACE(p);
     const PlaceInfoLines info = BuildPlaceInfoLines(w.Engine, p);
     ASSERT_TRUE(info.Failure.has_value());

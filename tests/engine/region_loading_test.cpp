@@ -15,6 +15,7 @@
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"
 #include "tests/fixtures/file_bytes.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -114,17 +115,17 @@ struct NameCase {
 };
 
 const std::vector<NameCase> RegionOneNames = {
-    {"Romanian name only", 1, {"Arad", "Arad:R", "Arad:R"}},
-    {"Hungarian variant", 2, {"Cluj-Napoca", "Kolozsv\xE1r", "Cluj-Napoca:R"}},
-    {"German variant only", 3, {"Sibiu", "Sibiu:R", "Hermannstadt"}},
+    {"Romanian name only", 1_l, {"Arad", "Arad:R", "Arad:R"}},
+    {"Hungarian variant", 2_l, {"Cluj-Napoca", "Kolozsv\xE1r", "Cluj-Napoca:R"}},
+    {"German variant only", 3_l, {"Sibiu", "Sibiu:R", "Hermannstadt"}},
     {"fallback of 24 keeps the colon",
-     4,
+     4_l,
      {"Abcdefghijklmnopqrstuvwx", "Abcdefghijklmnopqrstuvwx:", "Abcdefghijklmnopqrstuvwx:"}},
     {"fallback of 25 keeps no suffix",
-     5,
+     5_l,
      {"Abcdefghijklmnopqrstuvwxy", "Abcdefghijklmnopqrstuvwxy", "Abcdefghijklmnopqrstuvwxy"}},
-    {"all three languages", 6, {"T\xE2rgu Mure\xBA", "Marosv\xE1s\xE1rhely", "Neumarkt"}},
-    {"plain point has no name", 7, {"", "", ""}},
+    {"all three languages", 6_l, {"T\xE2rgu Mure\xBA", "Marosv\xE1s\xE1rhely", "Neumarkt"}},
+    {"plain point has no name", 7_l, {"", "", ""}},
 };
 
 TEST(RegionLoadingTest, RegionOneNamesFollowItsCurrentLanguage) {
@@ -135,14 +136,15 @@ TEST(RegionLoadingTest, RegionOneNamesFollowItsCurrentLanguage) {
     e.Region(1).CurrentLanguage = current;
     ASSERT_TRUE(e.LoadShownRegions());
     for (const NameCase& c : RegionOneNames)
-      EXPECT_EQ(e.Points[c.Point].Name, c.Expected[current - 1]) << c.Edge << ", language " << int(current);
+      EXPECT_EQ(e.Points[e.Region(1).GlobalOf(c.Point)].Name, c.Expected[current - 1])
+          << c.Edge << ", language " << int(current);
   }
 }
 
 TEST(RegionLoadingTest, ReloadNamesRenamesOnlyAndAllOrNothing) {
   World w;
   AddRegionOneNames(w.Region(1));
-  w.Region(1).Alias(2, 9, 9);
+  w.Region(1).Alias(2_l, 9, 9);
   w.Region(2).Settlement(1, 1, {{'H', "Eger"}});
   MapEngine& e = w.Start({1});
   e.Region(1).CurrentLanguage = 2;
@@ -153,7 +155,8 @@ TEST(RegionLoadingTest, ReloadNamesRenamesOnlyAndAllOrNothing) {
     e.Region(1).CurrentLanguage = current;
     ASSERT_TRUE(e.ReloadNames(1));
     for (const NameCase& c : RegionOneNames)
-      EXPECT_EQ(e.Points[c.Point].Name, c.Expected[current - 1]) << c.Edge << ", language " << int(current);
+      EXPECT_EQ(e.Points[e.Region(1).GlobalOf(c.Point)].Name, c.Expected[current - 1])
+          << c.Edge << ", language " << int(current);
     EXPECT_EQ(e.Points[8].Name, RegionOneNames[1].Expected[current - 1]) << "alias";
     for (size_t p = 1; p < before.size(); ++p) {
       EXPECT_EQ(e.Points[p].X, before[p].X);
@@ -175,8 +178,8 @@ TEST(RegionLoadingTest, PointsAreNumberedInLoadingOrder) {
   for (MapUnit i = 1; i <= 3; ++i) w.Region(2).Point(200 + i, 1);
   for (MapUnit i = 1; i <= 2; ++i) w.Region(5).Point(500 + i, 1);
   for (MapUnit i = 1; i <= 4; ++i) w.Region(3).Point(300 + i, 1);
-  w.Region(5).Road(1, 2, 5, 2);
-  w.Region(3).Road(1, 4, 5, 2);
+  w.Region(5).Road(1_l, 2_l, 5, 2);
+  w.Region(3).Road(1_l, 4_l, 5, 2);
   MapEngine& e = w.Start({5, 2});
   ASSERT_TRUE(e.LoadShownRegions());
   EXPECT_EQ(e.Region(2).Base, 0);
@@ -192,12 +195,13 @@ TEST(RegionLoadingTest, PointsAreNumberedInLoadingOrder) {
   EXPECT_EQ(e.Region(3).Base, 5);
   EXPECT_EQ(e.Region(3).Last, 9);
   EXPECT_EQ(e.PointCount, 9);
-  const std::vector<std::pair<GlobalPoint, MapUnit>> xOf = {{1, 201}, {3, 203}, {4, 501}, {5, 502}, {6, 301}, {9, 304}};
+  const std::vector<std::pair<GlobalPoint, MapUnit>> xOf = {{1_g, 201}, {3_g, 203}, {4_g, 501},
+                                                            {5_g, 502}, {6_g, 301}, {9_g, 304}};
   for (const auto& [p, x] : xOf) EXPECT_EQ(e.Points[p].X, x) << p;
-  EXPECT_EQ(e.RegionOfPoint(4), 5);
-  EXPECT_EQ(e.RegionOfPoint(9), 3);
-  EXPECT_TRUE(e.Matrix.AreAdjacent(4, 5));
-  EXPECT_TRUE(e.Matrix.AreAdjacent(6, 9));
+  EXPECT_EQ(e.RegionOfPoint(4_g), 5);
+  EXPECT_EQ(e.RegionOfPoint(9_g), 3);
+  EXPECT_TRUE(e.Matrix.AreAdjacent(4_g, 5_g));
+  EXPECT_TRUE(e.Matrix.AreAdjacent(6_g, 9_g));
   EXPECT_EQ(e.Matrix.EdgeCount(), 2u);
 }
 
@@ -205,13 +209,13 @@ TEST(RegionLoadingTest, CrossingsJoinLoadedRegionsOnce) {
   World w;
   w.Region(2).Point(1, 1);
   w.Region(2).Point(2, 1);
-  w.Region(2).Road(1, 2, 5, 2);
+  w.Region(2).Road(1_l, 2_l, 5, 2);
   w.Region(5).Point(3, 1);
   w.Region(3).Point(4, 1);
-  w.Data.Crossing(2, 1, 2, 2);     // already joined by a road
-  w.Data.Crossing(2, 2, 5, 1, 3);  // joined once region 5 loads
-  w.Data.Crossing(5, 1, 2, 2, 3);  // the same crossing the other way
-  w.Data.Crossing(2, 1, 3, 1);     // region 3 never loads
+  w.Data.Crossing(2, 1_l, 2, 2_l);     // already joined by a road
+  w.Data.Crossing(2, 2_l, 5, 1_l, 3);  // joined once region 5 loads
+  w.Data.Crossing(5, 1_l, 2, 2_l, 3);  // the same crossing the other way
+  w.Data.Crossing(2, 1_l, 3, 1_l);     // region 3 never loads
   MapEngine& e = w.Start({2});
   ASSERT_TRUE(e.LoadShownRegions());
   EXPECT_EQ(e.Matrix.EdgeCount(), 1u);
@@ -219,10 +223,10 @@ TEST(RegionLoadingTest, CrossingsJoinLoadedRegionsOnce) {
   e.Region(5).Shown = true;
   ASSERT_TRUE(e.LoadAddedRegions());
   ASSERT_EQ(e.Matrix.EdgeCount(), 2u);
-  EXPECT_EQ(NeighboursOf(e.Matrix, 3), (std::vector<GlobalPoint>{2}));
+  EXPECT_EQ(NeighboursOf(e.Matrix, 3_g), (std::vector<GlobalPoint>{2_g}));
   EXPECT_EQ(e.Matrix.Neighbours.Slot(1).Length, 1);  // 0.1 km
   EXPECT_EQ(e.Matrix.Neighbours.Slot(1).RoadClass, 3);
-  EXPECT_TRUE(e.Matrix.FindRoadShape(2, 3).empty());
+  EXPECT_TRUE(e.Matrix.FindRoadShape(2_g, 3_g).empty());
 
   e.LoadCrossings();
   EXPECT_EQ(e.Matrix.EdgeCount(), 2u);
@@ -232,7 +236,7 @@ TEST(RegionLoadingTest, CrossingFileMissingFailsButKeepsTheRegions) {
   World w;
   w.Region(2).Point(1, 1);
   w.Region(5).Point(2, 1);
-  w.Data.Crossing(2, 1, 5, 1);
+  w.Data.Crossing(2, 1_l, 5, 1_l);
   MapEngine& e = w.Start({2, 5});
   const auto crossings = ReadBytes(w.Dir / "atkelok.dat");
   fs::remove(w.Dir / "atkelok.dat");
@@ -246,20 +250,20 @@ TEST(RegionLoadingTest, CrossingFileMissingFailsButKeepsTheRegions) {
   EXPECT_EQ(e.PointCount, 2);
   WriteBytes(w.Dir / "atkelok.dat", crossings);
   e.LoadCrossings();
-  EXPECT_TRUE(e.Matrix.AreAdjacent(1, 2));
+  EXPECT_TRUE(e.Matrix.AreAdjacent(1_g, 2_g));
   EXPECT_EQ(e.Matrix.EdgeCount(), 1u);
 }
 
 TEST(RegionLoadingTest, RoadNumbersComeFromTheRoadNumberFile) {
   World w;
   for (MapUnit i = 1; i <= 4; ++i) w.Region(2).Point(i, 1);
-  w.Region(2).Road(1, 2, 5, 2);  // RoadNameIndex 255
-  w.Region(2).Road(1, 3, 5, 2, "M0");
-  w.Region(2).Road(1, 4, 5, 2, "Ős1");
+  w.Region(2).Road(1_l, 2_l, 5, 2);  // RoadNameIndex 255
+  w.Region(2).Road(1_l, 3_l, 5, 2, "M0");
+  w.Region(2).Road(1_l, 4_l, 5, 2, "Ős1");
   MapEngine& e = w.Start({2});
   ASSERT_EQ(w.Region(2).Roads[0].RoadNameIndex, NoRoadName);
   ASSERT_TRUE(e.LoadShownRegions());
-  NeighboursOf(e.Matrix, 1);
+  NeighboursOf(e.Matrix, 1_g);
   ASSERT_EQ(e.Matrix.Neighbours.Count(), 3u);
   EXPECT_EQ(e.Matrix.Neighbours.Slot(1).Name, "");
   EXPECT_EQ(e.Matrix.Neighbours.Slot(2).Name, "M0");
@@ -270,14 +274,14 @@ TEST(RegionLoadingTest, ShapePointsAndLengthsEnterTheGraph) {
   World w;
   w.Region(2).Point(1, 1);
   w.Region(2).Point(9, 1);
-  w.Region(2).Road(1, 2, 0, 0, "", {{3, 2}, {6, 2}});
+  w.Region(2).Road(1_l, 2_l, 0, 0, "", {{3, 2}, {6, 2}});
   MapEngine& e = w.Start({2});
   ASSERT_TRUE(e.LoadShownRegions());
-  const ShapeList shape = e.Matrix.FindRoadShape(2, 1);
+  const ShapeList shape = e.Matrix.FindRoadShape(2_g, 1_g);
   EXPECT_FALSE(e.Matrix.Forward);
   ASSERT_EQ(shape.size(), 2u);
   EXPECT_EQ(shape[0], (ShapePointRecord{3, 2}));
-  NeighboursOf(e.Matrix, 1);
+  NeighboursOf(e.Matrix, 1_g);
   EXPECT_EQ(e.Matrix.Neighbours.Slot(1).Length, 10);
   EXPECT_EQ(e.Matrix.Neighbours.Slot(1).Name, "F\xF6ld");
 }
@@ -286,7 +290,7 @@ TEST(RegionLoadingTest, GaugesMoveEvery200RecordsAndLabelsNameTheRegion) {
   World w;
   w.Region(2).Point(1, 1);
   w.Region(2).Point(2, 1);
-  for (int i = 0; i < 2000; ++i) w.Region(2).Road(1, 2, 5, 2);
+  for (int i = 0; i < 2000; ++i) w.Region(2).Road(1_l, 2_l, 5, 2);
   for (MapUnit i = 0; i < 2000; ++i) w.Region(5).Point(i, 1);
   MapEngine& e = w.Start({2});
   RecordingEngineWindow& window = e.HeadlessWindow;
@@ -342,7 +346,7 @@ TEST(RegionLoadingTest, CentreBecomesGlobalOrFallsBackToPointOne) {
     for (MapUnit i = 1; i <= 2; ++i) w.Region(5).Point(i, 1);
     MapEngine& e = w.Start({2, 5});
     e.CentreRegion = c.CentreRegion;
-    e.CentrePoint = c.CentrePoint;
+    e.ConfigCentre = LocalPoint(static_cast<uint16_t>(c.CentrePoint));
     ASSERT_TRUE(e.LoadShownRegions()) << c.Edge;
     EXPECT_EQ(e.CentrePoint, c.ExpectedPoint) << c.Edge;
     EXPECT_EQ(e.CentreRegion, c.ExpectedRegion) << c.Edge;
@@ -396,8 +400,8 @@ const std::vector<FaultCase> FaultCases = {
     {"shape points file cut", [](World& w) { CutLastByte(FileOf(w, ShapesFile)); }},
     {"current name index cut", [](World& w) { CutLastByte(w.Dir / NameIndexFileName(5, 'H')); }},
     {"native name index cut", [](World& w) { CutLastByte(w.Dir / NameIndexFileName(5, 'R')); }},
-    {"road end beyond the region", Change([](RegionBuilder& r) { r.Roads[1].To = 4; })},
-    {"road end 0", Change([](RegionBuilder& r) { r.Roads[0].From = 0; })},
+    {"road end beyond the region", Change([](RegionBuilder& r) { r.Roads[1].To = 4_l; })},
+    {"road end 0", Change([](RegionBuilder& r) { r.Roads[0].From = 0_l; })},
     {"shape points beyond their file", Change([](RegionBuilder& r) { r.Roads[1].FirstShape = 1; })},
     {"settlement beyond its file", Change([](RegionBuilder& r) { r.Points[2].SettlementRef = 2; })},
     {"alias of a settlement beyond its file", Change([](RegionBuilder& r) { r.Points[2].SettlementRef = 30002; })},
@@ -419,14 +423,14 @@ TEST(RegionLoadingTest, FailedLoadLeavesNumberingAndGraphAsBeforeAndRetryWorks) 
     const LocalPoint budapest = r2.Settlement(10, 10, {{'H', "Budapest"}}, OfClass(4));
     r2.Point(20, 10);
     r2.Alias(budapest, 11, 10);
-    r2.Road(1, 2, 30, 4, "M1");
+    r2.Road(1_l, 2_l, 30, 4, "M1");
     RegionBuilder& r5 = w.Region(5);
     r5.Settlement(100, 100, {{'R', "Alba Iulia"}, {'H', "Gyulafehérvár"}}, OfClass(3));
     r5.Settlement(200, 100, {{'R', "Zalău"}}, OfClass(2));
     r5.Point(300, 100);
-    r5.Road(1, 2, 0, 2, "DN1");
-    r5.Road(2, 3, 12, 1, "DJ107", {{250, 90}, {260, 95}});
-    w.Data.Crossing(2, 1, 5, 1, 3);
+    r5.Road(1_l, 2_l, 0, 2, "DN1");
+    r5.Road(2_l, 3_l, 12, 1, "DJ107", {{250, 90}, {260, 95}});
+    w.Data.Crossing(2, 1_l, 5, 1_l, 3);
     MapEngine& e = w.Start({2});
     e.Region(5).CurrentLanguage = 2;
     ASSERT_TRUE(e.LoadShownRegions());
@@ -442,8 +446,9 @@ TEST(RegionLoadingTest, FailedLoadLeavesNumberingAndGraphAsBeforeAndRetryWorks) 
     EXPECT_EQ(e.Region(5).Last, 0);
     EXPECT_EQ(e.PointCount, 3);
     EXPECT_EQ(e.Matrix.EdgeCount(), 1u);
-    for (GlobalPoint p = 4; p <= 6; ++p) EXPECT_TRUE(NeighboursOf(e.Matrix, p).empty()) << p;
-    EXPECT_EQ(NeighboursOf(e.Matrix, 1), (std::vector<GlobalPoint>{2}));
+    EXPECT_EQ(e.Matrix.CheckGraph(), std::nullopt);
+    for (GlobalPoint p{4}; p <= 6; ++p) EXPECT_TRUE(NeighboursOf(e.Matrix, p).empty()) << p;
+    EXPECT_EQ(NeighboursOf(e.Matrix, 1_g), (std::vector<GlobalPoint>{2_g}));
 
     for (const auto& [path, bytes] : saved) WriteBytes(path, bytes);
     ASSERT_TRUE(e.LoadAddedRegions());
@@ -454,9 +459,10 @@ TEST(RegionLoadingTest, FailedLoadLeavesNumberingAndGraphAsBeforeAndRetryWorks) 
     EXPECT_EQ(e.Points[5].Name, "Zal\xE3u:R");
     EXPECT_EQ(e.Points[6].X, 300);
     EXPECT_EQ(e.Matrix.EdgeCount(), 4u);
-    EXPECT_EQ(NeighboursOf(e.Matrix, 5), (std::vector<GlobalPoint>{6, 4}));
-    EXPECT_EQ(NeighboursOf(e.Matrix, 1), (std::vector<GlobalPoint>{2, 4}));
-    EXPECT_EQ(e.Matrix.FindRoadShape(6, 5).size(), 2u);
+    EXPECT_EQ(NeighboursOf(e.Matrix, 5_g), (std::vector<GlobalPoint>{6_g, 4_g}));
+    EXPECT_EQ(NeighboursOf(e.Matrix, 1_g), (std::vector<GlobalPoint>{2_g, 4_g}));
+    EXPECT_EQ(e.Matrix.FindRoadShape(6_g, 5_g).size(), 2u);
+    EXPECT_EQ(e.Matrix.CheckGraph(), std::nullopt);
   }
 }
 
@@ -483,13 +489,13 @@ TEST(RegionLoadingTest, ARecordThatCanBeLeftOutDoesNotFailTheRegion) {
        {"DN1", "DJ107"}},
       {"a crossing to a point beyond its region",
        [](World& w) {
-         w.Data.Crossing(2, 1, 5, 4);
+         w.Data.Crossing(2, 1_l, 5, 4_l);
          w.Data.Write(w.Dir.Path());
        },
        {"DN1", "DJ107"}},
       {"a crossing from point 0",
        [](World& w) {
-         w.Data.Crossing(5, 2, 2, 0);
+         w.Data.Crossing(5, 2_l, 2, 0_l);
          w.Data.Write(w.Dir.Path());
        },
        {"DN1", "DJ107"}},
@@ -499,14 +505,14 @@ TEST(RegionLoadingTest, ARecordThatCanBeLeftOutDoesNotFailTheRegion) {
     World w;
     w.Region(2).Settlement(10, 10, {{'H', "Budapest"}}, OfClass(4));
     w.Region(2).Point(20, 10);
-    w.Region(2).Road(1, 2, 30, 4, "M1");
+    w.Region(2).Road(1_l, 2_l, 30, 4, "M1");
     RegionBuilder& r5 = w.Region(5);
     r5.Settlement(100, 100, {{'R', "Alba Iulia"}, {'H', "Gyulafehérvár"}}, OfClass(3));
     r5.Settlement(200, 100, {{'R', "Zalău"}}, OfClass(2));
     r5.Point(300, 100);
-    r5.Road(1, 2, 0, 2, "DN1");
-    r5.Road(1, 3, 12, 2, "DJ107");
-    w.Data.Crossing(2, 1, 5, 1, 3);
+    r5.Road(1_l, 2_l, 0, 2, "DN1");
+    r5.Road(1_l, 3_l, 12, 2, "DJ107");
+    w.Data.Crossing(2, 1_l, 5, 1_l, 3);
     MapEngine& e = w.Start({2, 5});
     e.Region(5).CurrentLanguage = 2;
     c.Break(w);
@@ -523,11 +529,11 @@ TEST(RegionLoadingTest, ARecordThatCanBeLeftOutDoesNotFailTheRegion) {
     EXPECT_EQ(e.Points[4].Name, "Zal\xE3u:R");
     // Region 2's road, region 5's two and the one good crossing.
     EXPECT_EQ(e.Matrix.EdgeCount(), 4u);
-    NeighboursOf(e.Matrix, 3);
+    NeighboursOf(e.Matrix, 3_g);
     std::map<GlobalPoint, std::string> numbers;
     for (size_t i = 1; i <= e.Matrix.Neighbours.Count(); ++i)
       numbers[e.Matrix.Neighbours.Slot(i).Point] = e.Matrix.Neighbours.Slot(i).Name;
-    EXPECT_EQ(numbers, (std::map<GlobalPoint, std::string>{{1, ""}, {4, c.Numbers[0]}, {5, c.Numbers[1]}}));
+    EXPECT_EQ(numbers, (std::map<GlobalPoint, std::string>{{1_g, ""}, {4_g, c.Numbers[0]}, {5_g, c.Numbers[1]}}));
   }
 }
 
@@ -546,7 +552,7 @@ TEST(RegionLoadingTest, AFailedLoadKeepsWhatWentWrong) {
        DataErrorKind::Truncated},
       {"no names at all", Change([](RegionBuilder& r) { r.Settlements[1].NameCount = 0; }), "2_telep.dat", 1,
        DataErrorKind::OutOfRange},
-      {"road end beyond the region", Change([](RegionBuilder& r) { r.Roads[0].To = 9; }), "2_utak.dat", 0,
+      {"road end beyond the region", Change([](RegionBuilder& r) { r.Roads[0].To = 9_l; }), "2_utak.dat", 0,
        DataErrorKind::OutOfRange},
   };
   for (const Case& c : cases) {
@@ -555,7 +561,7 @@ TEST(RegionLoadingTest, AFailedLoadKeepsWhatWentWrong) {
     RegionBuilder& r5 = w.Region(5);
     r5.Settlement(100, 100, {{'R', "Alba Iulia"}, {'H', "Gyulafehérvár"}});
     r5.Settlement(200, 100, {{'R', "Zalău"}, {'H', "Zilah"}});
-    r5.Road(1, 2, 0, 2, "DN1");
+    r5.Road(1_l, 2_l, 0, 2, "DN1");
     MapEngine& e = w.Start({5});
     c.Break(w);
     ASSERT_FALSE(e.LoadShownRegions());
@@ -572,7 +578,7 @@ TEST(RegionLoadingTest, FailedStartUpLoadStopsAtTheFailingRegionAndRetryNumbersA
   w.Region(2).Point(1, 1);
   w.Region(5).Point(2, 1);
   w.Region(5).Point(3, 1);
-  w.Region(5).Road(1, 2, 5, 2);
+  w.Region(5).Road(1_l, 2_l, 5, 2);
   w.Region(6).Point(4, 1);
   MapEngine& e = w.Start({2, 5, 6});
   const fs::path points = w.Dir / RegionFileNames(5)[PointsFile];
@@ -594,7 +600,7 @@ TEST(RegionLoadingTest, FailedStartUpLoadStopsAtTheFailingRegionAndRetryNumbersA
   EXPECT_EQ(e.Region(6).Last, 4);
   EXPECT_EQ(e.Points[4].X, 4);
   EXPECT_EQ(e.Matrix.EdgeCount(), 1u);
-  EXPECT_TRUE(e.Matrix.AreAdjacent(2, 3));
+  EXPECT_TRUE(e.Matrix.AreAdjacent(2_g, 3_g));
 }
 
 }  // namespace

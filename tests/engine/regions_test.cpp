@@ -13,6 +13,7 @@
 #include "engine/datafiles/letter_start_word.h"
 #include "engine/datafiles/record_file.h"
 #include "engine/map_engine.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -158,15 +159,16 @@ TEST_F(RegionsTest, RegionOfPoint) {
     uint32_t Point;
     int Region;
   };
-  EXPECT_EQ(engine.RegionOfPoint(1), 6) << "nothing loaded";
+  EXPECT_EQ(engine.RegionOfPoint(1_g), 6) << "nothing loaded";
   engine.InitRegions();
-  for (uint32_t p : {0u, 1u, 30000u, 65535u, 65536u}) EXPECT_EQ(engine.RegionOfPoint(p), 6) << "nothing loaded: " << p;
+  for (uint32_t p : {0u, 1u, 30000u, 65535u, 65536u})
+    EXPECT_EQ(engine.RegionOfPoint(GlobalPoint(static_cast<uint16_t>(p))), 6) << "nothing loaded: " << p;
 
   // Regions 2 and 4 loaded in that order: region 2 holds 1..100, region 4 holds 101..250.
-  engine.Region(2).Base = 0;
-  engine.Region(2).Last = 100;
-  engine.Region(4).Base = 100;
-  engine.Region(4).Last = 250;
+  engine.Region(2).Base = 0_g;
+  engine.Region(2).Last = 100_g;
+  engine.Region(4).Base = 100_g;
+  engine.Region(4).Last = 250_g;
   const std::vector<Case> cases = {
       {"first point of region 2 (Base + 1)", 1, 2},
       {"last point of region 2", 100, 2},
@@ -178,7 +180,7 @@ TEST_F(RegionsTest, RegionOfPoint) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    EXPECT_EQ(engine.RegionOfPoint(c.Point), c.Region);
+    EXPECT_EQ(engine.RegionOfPoint(GlobalPoint(static_cast<uint16_t>(c.Point))), c.Region);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"
 #include "engine/route_lists.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -49,6 +50,13 @@ struct World {
     m.WaypointCount = static_cast<uint8_t>(waypoints.size());
     for (size_t i = 0; i < waypoints.size(); ++i) m.Waypoints[i] = waypoints[i];
     m.Mode = mode;
+  }
+  // The points of the one region, by their global numbers once it has loaded.
+  GlobalPoint G(LocalPoint p) const { return Engine.Region(2).GlobalOf(p); }
+  void Request(LocalPoint start, const std::vector<LocalPoint>& waypoints, LocalPoint end, RouteMode mode = Shortest) {
+    std::vector<GlobalPoint> global;
+    for (LocalPoint p : waypoints) global.push_back(G(p));
+    Request(G(start), global, G(end), mode);
   }
 };
 
@@ -106,7 +114,7 @@ TEST(RouteComputationTest, LinesStatisticsAndPointListsOfARoute) {
   EXPECT_EQ(e.KmPerRoadClass, (std::array<uint16_t, 11>{0, 5, 12, 0, 25, 0, 0, 0, 0, 0, 0}));
 
   EXPECT_EQ(e.RouteBounds(), (MapRect{10, 10, 40, 40}));
-  EXPECT_EQ(e.CentrePoint, pecs);  // the place nearest the middle (25, 25) of the bounds
+  EXPECT_EQ(e.CentrePoint, w.G(pecs));  // the place nearest the middle (25, 25) of the bounds
   EXPECT_TRUE(e.HeadlessRouteWindows.PanelsShown);
   EXPECT_EQ(e.HeadlessRouteWindows.Redraws, 1);
   EXPECT_EQ(e.HeadlessDisplay.Begins, 1);
@@ -219,7 +227,7 @@ TEST(RouteComputationTest, PlaceLineMinutesUseTheStoredFactorAndRoundHalvesToEve
 // neighbours: a route of four legs, each passing several places.
 struct GridWorld : World {
   static constexpr int Size = 5;
-  GlobalPoint At(int row, int column) const { return static_cast<GlobalPoint>(row * Size + column + 1); }
+  LocalPoint At(int row, int column) const { return LocalPoint(static_cast<uint16_t>(row * Size + column + 1)); }
   GridWorld() {
     const char* letters = "ABCDEFGHIJKLMNOPQRSTUVWXY";
     for (int r = 0; r < Size; ++r)
@@ -248,8 +256,8 @@ struct GridWorld : World {
 TEST(RouteComputationTest, HiddenListsLeadFromEveryLineToItsPoint) {
   GridWorld w;
   MapEngine& e = w.Start();
-  const std::vector<GlobalPoint> waypoints = {w.At(0, 4), w.At(2, 2), w.At(4, 0)};
-  const GlobalPoint start = w.At(0, 0), end = w.At(4, 4);
+  const std::vector<GlobalPoint> waypoints = {w.G(w.At(0, 4)), w.G(w.At(2, 2)), w.G(w.At(4, 0))};
+  const GlobalPoint start = w.G(w.At(0, 0)), end = w.G(w.At(4, 4));
   for (RouteMode mode : {Shortest, Fastest, Cheapest}) {
     SCOPED_TRACE(int(mode));
     w.Request(start, waypoints, end, mode);
@@ -257,7 +265,7 @@ TEST(RouteComputationTest, HiddenListsLeadFromEveryLineToItsPoint) {
     ASSERT_TRUE(e.Matrix.RouteValid);
     const RouteLists& route = e.Route;
     ASSERT_EQ(route.HKod.size() + 2, route.Eredmeny.size());
-    EXPECT_EQ(route.Kod.front(), " " + std::to_string(start));
+    EXPECT_EQ(route.Kod.front(), " " + std::to_string(start.Value()));
 
     std::vector<GlobalPoint> legEnds, totalLinePoints;
     for (size_t j = 0; j < route.HKod.size(); ++j) {
@@ -267,18 +275,20 @@ TEST(RouteComputationTest, HiddenListsLeadFromEveryLineToItsPoint) {
       const auto point = route.KodPoint(*index);
       ASSERT_TRUE(point.has_value()) << j;
       EXPECT_EQ(e.Points[*point].Name, NameOfLine(line)) << "line " << j + 2 << ": " << line;
-      if (line[0] == '-') totalLinePoints.push_back(static_cast<GlobalPoint>(*point));
+      if (line[0] == '-') totalLinePoints.push_back(GlobalPoint(static_cast<uint16_t>(*point)));
     }
     for (size_t i = 0; i < route.Kod.size(); ++i) {
-      if (route.Kod[i][0] == '-') legEnds.push_back(static_cast<GlobalPoint>(*route.KodPoint(i)));
+      if (route.Kod[i][0] == '-') legEnds.push_back(GlobalPoint(static_cast<uint16_t>(*route.KodPoint(i))));
       if (i > 0) {
-        EXPECT_TRUE(e.Matrix.AreAdjacent(*route.KodPoint(i - 1), *route.KodPoint(i))) << i;
+        EXPECT_TRUE(e.Matrix.AreAdjacent(GlobalPoint(static_cast<uint16_t>(*route.KodPoint(i - 1))),
+                                         GlobalPoint(static_cast<uint16_t>(*route.KodPoint(i)))))
+            << i;
       }
     }
     const std::vector<GlobalPoint> expectedEnds = {waypoints[0], waypoints[1], waypoints[2], end};
     EXPECT_EQ(legEnds, expectedEnds);
     EXPECT_EQ(totalLinePoints, expectedEnds);
-    EXPECT_EQ(route.Kod.back(), "-" + std::to_string(end));
+    EXPECT_EQ(route.Kod.back(), "-" + std::to_string(end.Value()));
   }
 }
 
@@ -316,7 +326,7 @@ TEST(RouteComputationTest, StartEqualToEndWithoutWaypointsDoesNothing) {
   const LocalPoint a = w.Place(10, 10, "Alfa"), b = w.Place(20, 10, "Bicske");
   w.Region().Road(a, b, 30, 2, "M1");
   MapEngine& e = w.Start();
-  for (GlobalPoint p : {GlobalPoint{0}, GlobalPoint(a)}) {
+  for (GlobalPoint p : {GlobalPoint{0}, w.G(a)}) {
     SCOPED_TRACE(p);
     e.Route.Eredmeny = {"kept"};
     e.Matrix.RouteValid = true;
@@ -341,7 +351,7 @@ TEST(RouteComputationTest, AWaypointRepeatingThePreviousPointIsAnEmptyLeg) {
   w.Request(a, {b}, c);
   e.ComputeRoute();
   const RouteLists plain = e.Route;
-  for (const std::vector<GlobalPoint>& waypoints : {std::vector<GlobalPoint>{b, b}, {a, b}, {a, b, c}}) {
+  for (const std::vector<LocalPoint>& waypoints : {std::vector<LocalPoint>{b, b}, {a, b}, {a, b, c}}) {
     w.Request(a, waypoints, c);
     e.ComputeRoute();
     EXPECT_TRUE(e.Matrix.RouteValid);
@@ -363,7 +373,7 @@ class ScriptedWaypointsDialog : public RouteRequestDialog {
 };
 
 struct DialogWorld : World {
-  LocalPoint A = 0, B = 0, C = 0;
+  LocalPoint A, B, C;
   ScriptedWaypointsDialog Dialog;
   DialogWorld() {
     A = Place(10, 10, "Alfa");
@@ -385,18 +395,18 @@ TEST(RouteComputationTest, NewRouteTakesTheDialogsRequestOrOnlyForgetsTheWaypoin
   ASSERT_EQ(w.Dialog.Shown.size(), 1u);
   EXPECT_FALSE(w.Dialog.Shown[0].has_value());
   EXPECT_EQ(e.Matrix.WaypointCount, 0);
-  EXPECT_EQ(e.Matrix.StartPoint, w.A);
+  EXPECT_EQ(e.Matrix.StartPoint, w.G(w.A));
   EXPECT_EQ(e.HeadlessDisplay.Begins, 0);
 
   const std::string longName(30, 'x');
-  w.Dialog.Answer = RouteRequest{w.C, longName, w.A, "Alfa", {w.B}, {longName}, Fastest};
+  w.Dialog.Answer = RouteRequest{w.G(w.C), longName, w.G(w.A), "Alfa", {w.G(w.B)}, {longName}, Fastest};
   e.NewRoute();
-  EXPECT_EQ(e.Matrix.StartPoint, w.C);
+  EXPECT_EQ(e.Matrix.StartPoint, w.G(w.C));
   EXPECT_EQ(e.Matrix.StartName, longName.substr(0, 25));
-  EXPECT_EQ(e.Matrix.EndPoint, w.A);
+  EXPECT_EQ(e.Matrix.EndPoint, w.G(w.A));
   EXPECT_EQ(e.Matrix.EndName, "Alfa");
   ASSERT_EQ(e.Matrix.WaypointCount, 1);
-  EXPECT_EQ(e.Matrix.Waypoints[0], w.B);
+  EXPECT_EQ(e.Matrix.Waypoints[0], w.G(w.B));
   EXPECT_EQ(e.Matrix.WaypointNames[0], longName.substr(0, 25));
   EXPECT_EQ(e.Matrix.Mode, Fastest);
   EXPECT_TRUE(e.Matrix.RouteValid);
@@ -406,7 +416,7 @@ TEST(RouteComputationTest, NewRouteTakesTheDialogsRequestOrOnlyForgetsTheWaypoin
 TEST(RouteComputationTest, ModifyRouteShowsTheRequestAndRecomputesOnlyOnOk) {
   DialogWorld w;
   MapEngine& e = w.Engine;
-  w.Dialog.Answer = RouteRequest{w.A, "Alfa", w.C, "Csorna", {w.B}, {"Bicske"}, Cheapest};
+  w.Dialog.Answer = RouteRequest{w.G(w.A), "Alfa", w.G(w.C), "Csorna", {w.G(w.B)}, {"Bicske"}, Cheapest};
   e.NewRoute();
   ASSERT_TRUE(e.Matrix.RouteValid);
   const RouteLists first = e.Route;
@@ -418,11 +428,11 @@ TEST(RouteComputationTest, ModifyRouteShowsTheRequestAndRecomputesOnlyOnOk) {
   ASSERT_EQ(w.Dialog.Shown.size(), 1u);
   ASSERT_TRUE(w.Dialog.Shown[0].has_value());
   const RouteRequest shown = *w.Dialog.Shown[0];
-  EXPECT_EQ(shown.Start, w.A);
+  EXPECT_EQ(shown.Start, w.G(w.A));
   EXPECT_EQ(shown.StartName, "Alfa");
-  EXPECT_EQ(shown.End, w.C);
+  EXPECT_EQ(shown.End, w.G(w.C));
   EXPECT_EQ(shown.EndName, "Csorna");
-  EXPECT_EQ(shown.Waypoints, std::vector<GlobalPoint>{w.B});
+  EXPECT_EQ(shown.Waypoints, std::vector<GlobalPoint>{w.G(w.B)});
   EXPECT_EQ(shown.WaypointNames, std::vector<std::string>{"Bicske"});
   EXPECT_EQ(shown.Mode, Cheapest);
   EXPECT_EQ(e.HeadlessDisplay.Begins, 1);  // cancelled: nothing changes, nothing computed
@@ -475,8 +485,8 @@ TEST(RouteComputationTest, ListLegEndsSilentlyOnAnErrorKeepingWhatItAdded) {
   TMatrix& m = e.Matrix;
   m.PointTable = &e.Points;
   m.ClearSearch();
-  ASSERT_TRUE(m.SearchLeg(alfa, debrecen, e.Settings));
-  EXPECT_NO_THROW(e.ListLeg(debrecen));
+  ASSERT_TRUE(m.SearchLeg(w.G(alfa), w.G(debrecen), e.Settings));
+  EXPECT_NO_THROW(e.ListLeg(w.G(debrecen)));
   // Walking back from Debrecen, the lines of Pecs and Gyor came before Alfa's failed.
   ASSERT_EQ(e.Route.Eredmeny.size(), 3u);
   EXPECT_EQ(NameOfLine(e.Route.Eredmeny[0]), "Gy\xF5r");
@@ -503,7 +513,7 @@ TEST(RouteComputationTest, ListLegOfAPointWithoutALabelAddsNothing) {
   w.Region().Road(a, b, 30, 2, "M1");
   MapEngine& e = w.Start();
   e.Matrix.ClearSearch();
-  e.ListLeg(b);
+  e.ListLeg(w.G(b));
   EXPECT_TRUE(e.Route.Eredmeny.empty());
   EXPECT_TRUE(e.Route.Kod.empty());
   EXPECT_TRUE(e.Route.HKod.empty());

@@ -19,6 +19,7 @@
 #include "engine/map_engine.h"
 #include "engine/real48_rounding.h"
 #include "engine/route_lists.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -53,7 +54,7 @@ void InsertingListLeg(const MapEngine& e, GlobalPoint end, RouteLists& r) {
     const SearchNode& node = m.Nodes[n];
     acc += node.Length / 10u;
     localKm[node.RoadClass] += node.Length / 10u;
-    r.Kod.insert(r.Kod.begin() + static_cast<std::ptrdiff_t>(h), mark + std::to_string(node.Point));
+    r.Kod.insert(r.Kod.begin() + static_cast<std::ptrdiff_t>(h), mark + std::to_string(node.Point.Value()));
     for (size_t j = l; j < r.HKod.size(); ++j) r.HKod[j] = std::to_string(std::stoul(r.HKod[j]) + 1);
     mark = " ";
     const std::string name(m.RoadName(node));
@@ -101,7 +102,7 @@ RouteLists InsertingLists(MapEngine& e) {
     if (!m.SearchLeg(stops[leg - 1], stops[leg], e.Settings)) return r;
     InsertingListLeg(e, stops[leg], r);
   }
-  r.Kod.insert(r.Kod.begin(), " " + std::to_string(m.StartPoint));
+  r.Kod.insert(r.Kod.begin(), " " + std::to_string(m.StartPoint.Value()));
   r.Eredmeny.insert(r.Eredmeny.begin(), {Texts().TxtRouteHeader, std::string(52, '-')});
   return r;
 }
@@ -144,7 +145,7 @@ TEST(RouteListPropertyTest, OnePassListsEqualTheInsertingListsOnRandomRoutes) {
 
     for (int query = 0; query < 6; ++query) {
       TMatrix& m = e.Matrix;
-      auto pick = [&] { return points[random() % points.size()]; };
+      auto pick = [&] { return e.Region(2).GlobalOf(points[random() % points.size()]); };
       m.StartPoint = pick();
       m.EndPoint = pick();
       m.WaypointCount = static_cast<uint8_t>(random() % 4);

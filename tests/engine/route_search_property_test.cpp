@@ -24,6 +24,7 @@
 #include "engine/real48_rounding.h"
 #include "engine/t_beallitas.h"
 #include "engine/t_matrix.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ RandomGraph MakeGraph(std::mt19937& random) {
 
 // The graph's roads, in order, in m.
 void AddRoads(TMatrix& m, const RandomGraph& g) {
-  for (const Road& r : g.Roads) m.AddRoad({r.From, r.To, r.Length, r.Class, NoRoadName, 0, 0}, r.Name);
+  for (const Road& r : g.Roads)
+    m.AddRoad(r.From, r.To, {LocalPoint{}, LocalPoint{}, r.Length, r.Class, NoRoadName, 0, 0}, r.Name);
 }
 
 // A query's ends: the start in the connected part, the target there too, or anywhere (island
@@ -223,6 +225,7 @@ TEST(RouteSearchPropertyTest, CostsEqualATextbookDijkstrasInEveryMode) {
     TMatrix m;
     m.PointTable = &points;
     AddRoads(m, g);
+    ASSERT_EQ(m.CheckGraph(), std::nullopt);
     RandomSettings(random, settings);
 
     for (RouteMode mode : {Shortest, Fastest, Cheapest}) {
@@ -237,6 +240,7 @@ TEST(RouteSearchPropertyTest, CostsEqualATextbookDijkstrasInEveryMode) {
         m.ClearSearch();
         const bool found = m.SearchLeg(start, target, settings);
         ASSERT_EQ(found, expected[target].has_value());
+        ASSERT_EQ(m.CheckGraph(), std::nullopt);  // the search's copy of the roads agrees with the chains
 
         // Labels are six-byte reals, never below the least cost; every point cheaper than the
         // target (every reachable one when the target cannot be reached) has exactly that cost.
@@ -370,6 +374,7 @@ TEST(RouteSearchPropertyTest, LabelsEqualTheExtendedPrecisionSearchsInEveryMode)
     TMatrix m;
     m.PointTable = &points;
     AddRoads(m, g);
+    ASSERT_EQ(m.CheckGraph(), std::nullopt);
     settings.SetDefaults();
     if (round % 3 == 1) RandomSettings(random, settings);
     if (round % 3 == 2) SpreadSettings(random, settings);

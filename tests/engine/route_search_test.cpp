@@ -15,6 +15,7 @@
 #include "engine/route_services.h"
 #include "engine/t_beallitas.h"
 #include "engine/t_matrix.h"
+#include "tests/fixtures/point_numbers.h"
 
 namespace {
 
@@ -49,8 +50,10 @@ class RouteSearchTest : public ::testing::Test {
       std::string number;
       if (!(fields >> from >> to >> length)) continue;
       fields >> roadClass >> number;
-      m.AddRoad({P(from), P(to), static_cast<uint8_t>(length), static_cast<uint8_t>(roadClass), NoRoadName, 0, 0},
-                number);
+      m.AddRoad(
+          P(from), P(to),
+          {LocalPoint{}, LocalPoint{}, static_cast<uint8_t>(length), static_cast<uint8_t>(roadClass), NoRoadName, 0, 0},
+          number);
     }
   }
 
@@ -61,7 +64,7 @@ class RouteSearchTest : public ::testing::Test {
   std::string Way(char p) const {
     std::string way;
     for (uint32_t n = m.NodeOf[P(p)]; n != NoNode; n = m.Nodes[n].Pred)
-      way.insert(way.begin(), static_cast<char>('A' + m.Nodes[n].Point - 1));
+      way.insert(way.begin(), static_cast<char>('A' + m.Nodes[n].Point.Value() - 1));
     return way;
   }
 
@@ -336,7 +339,7 @@ TEST_F(RouteSearchTest, ClearSearchTwiceIsHarmlessAndLeavesNothingMarked) {
   m.ClearSearch();
   EXPECT_EQ(m.SearchRoot, NoNode);
   EXPECT_TRUE(m.Nodes.empty());
-  for (uint32_t p = 0; p < PointTableSize; ++p) ASSERT_FALSE(m.Visited.Test(p)) << p;
+  for (GlobalPoint p{0}; p.Value() < PointTableSize; ++p) ASSERT_FALSE(m.Visited.Test(p)) << p;
   ASSERT_TRUE(Search('D', 'A'));
   EXPECT_EQ(Label('A').Cost, 30);
   EXPECT_EQ(Way('A'), "DCBA");
@@ -416,7 +419,7 @@ TEST_F(RouteSearchTest, MeaninglessWeightsAreRefusedLikeAMissingRoute) {
 
 TEST_F(RouteSearchTest, PointsOutsideThePointTableAreNeverReached) {
   Roads("A B 10");
-  for (auto [start, target] : {std::pair<GlobalPoint, GlobalPoint>{31100, 1}, {1, 31100}, {65535, 2}}) {
+  for (auto [start, target] : {std::pair<GlobalPoint, GlobalPoint>{31100_g, 1_g}, {1_g, 31100_g}, {65535_g, 2_g}}) {
     SCOPED_TRACE(start);
     m.ClearSearch();
     messages.Shown.clear();

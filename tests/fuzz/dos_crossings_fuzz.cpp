@@ -40,7 +40,7 @@ class FuzzDirectory {
     for (int r = 1; r <= DosRegionCount; ++r) {
       RegionBuilder& region = set.Region(r);
       const char letter = region.Languages().empty() ? 'H' : region.Languages()[0];
-      LocalPoint previous = 0;
+      LocalPoint previous{0};
       for (int k = 1; k <= PointsPerRegion; ++k) {
         const LocalPoint p = region.Settlement(1000 * r + 100 * k, 500 * k, {{letter, "P" + std::to_string(k)}});
         if (previous != 0) region.Road(previous, p, static_cast<uint8_t>(10 * k), static_cast<uint8_t>(k % 6));

@@ -7,6 +7,7 @@
 #include "mapview/flag_drawing.h"
 #include "mapview/route_panels.h"
 #include "mapview/t_terkep.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/mapview/map_world.h"
 #include "tests/platform_win/frame_text.h"
 

@@ -15,6 +15,7 @@
 #include "mapview/place_info_display.h"
 #include "mapview/t_terkep.h"
 #include "tests/fixtures/file_bytes.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/mapview/map_world.h"
 #include "tests/platform_win/frame_text.h"
 

@@ -13,6 +13,7 @@
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"
 #include "platform/win/recording_canvas.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -64,7 +65,7 @@ struct BasicMapWorld {
     Map.ViewBottom = Top + MapEngine::PictureHeight;
     Map.Factor = 1.0;
   }
-  GlobalPoint G(LocalPoint p) const { return static_cast<GlobalPoint>(Map.Region(Region).Base + p); }
+  GlobalPoint G(LocalPoint p) const { return Map.Region(Region).GlobalOf(p); }
 };
 
 using MapWorld = BasicMapWorld<>;

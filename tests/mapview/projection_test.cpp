@@ -8,6 +8,7 @@
 
 #include "engine/common.h"
 #include "engine/map_engine.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -173,7 +174,7 @@ TEST(Projection, OverviewCoversTheSetUpBoxesAndTheLoadedPoints) {
     EXPECT_EQ((std::array{map.OverviewMinX, map.OverviewMinY, map.OverviewMaxX, map.OverviewMaxY}), c.Overview);
     EXPECT_EQ(map.ScaleIndex, c.Scale);
     // Nothing of a shown region is cut off.
-    for (GlobalPoint p = 1; p <= map.PointCount; ++p) {
+    for (GlobalPoint p{1}; p <= map.PointCount; ++p) {
       EXPECT_LE(map.ViewLeft, map.Points[p].X) << p;
       EXPECT_GE(map.ViewRight, map.Points[p].X) << p;
       EXPECT_LE(map.ViewTop, map.Points[p].Y) << p;

@@ -3,6 +3,7 @@
 
 #include "mapview/map_drawing.h"
 #include "mapview/pen_conversion.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/mapview/map_world.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct RouteWorld : MapWorld {
   }
   void Kod(std::initializer_list<LocalPoint> points) {
     Map.Route.Kod.clear();
-    for (LocalPoint p : points) Map.Route.Kod.push_back(" " + std::to_string(G(p)));
+    for (LocalPoint p : points) Map.Route.Kod.push_back(" " + std::to_string(G(p).Value()));
   }
   RecordingCanvas Draw() {
     RecordingCanvas canvas;

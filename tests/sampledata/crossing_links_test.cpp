@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "tests/fixtures/point_numbers.h"
 #include "tests/sampledata/written_set.h"
 #include "tools/sampledata/crossing_times.h"
 
@@ -50,7 +51,7 @@ TEST(CrossingLinks, EveryTwoCrossingsOfARegionAreLinked) {
     const auto& points = set.Regions[l.Region - 1u].Points;
     auto pointOf = [&](int crossing) {
       const CrossingRecord& c = set.Crossings[static_cast<size_t>(crossing - 1)];
-      return points[(c.RegionA == l.Region ? c.PointA : c.PointB) - 1u];
+      return points[(c.RegionA == l.Region ? c.PointA : c.PointB).Value() - 1u];
     };
     const PointRecord a = pointOf(l.CrossingA), b = pointOf(l.CrossingB);
     const double km = std::hypot(double(a.X) - b.X, double(a.Y) - b.Y) / 10;

@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 
+#include "tests/fixtures/point_numbers.h"
 #include "tests/sampledata/written_set.h"
 #include "tools/sampledata/danube.h"
 #include "tools/sampledata/gazetteer.h"
@@ -44,7 +45,7 @@ std::vector<PlacedCrossing> WrittenCrossings() {
   for (const CrossingRecord& c : set.Crossings) {
     const WrittenRegion& a = set.Regions[c.RegionA - 1u];
     const WrittenRegion& b = set.Regions[c.RegionB - 1u];
-    out.push_back({c.RegionA, c.RegionB, At(a.Points.at(c.PointA - 1u)), c.Class, NumbersAt(a, c.PointA),
+    out.push_back({c.RegionA, c.RegionB, At(a.Points.at(c.PointA.Value() - 1u)), c.Class, NumbersAt(a, c.PointA),
                    NumbersAt(b, c.PointB)});
   }
   return out;
@@ -122,12 +123,12 @@ TEST(KnownCrossings, NoRoadCrossesTheDanubeOffItsBridgesAndFerries) {
   size_t overBridges = 0;
   for (const WrittenRegion& r : WrittenSet().Regions)
     for (const RoadRecord& road : r.Roads) {
-      std::vector<MapPosition> course = {At(r.Points.at(road.From - 1u))};
+      std::vector<MapPosition> course = {At(r.Points.at(road.From.Value() - 1u))};
       for (size_t k = 0; k < road.ShapeCount; ++k) {
         const ShapePointRecord& s = r.Shapes.at(road.FirstShape + k);
         course.push_back({double(s.X), double(s.Y)});
       }
-      course.push_back(At(r.Points.at(road.To - 1u)));
+      course.push_back(At(r.Points.at(road.To.Value() - 1u)));
       for (size_t i = 0; i + 1 < course.size(); ++i) {
         EXPECT_FALSE(CrossesDanubeOffBridges(course[i], course[i + 1]))
             << "region " << (&r - &WrittenSet().Regions[0]) + 1 << " class " << int(road.Class) << " road at "

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "engine/datafiles/record_limits.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/sampledata/written_set.h"
 #include "tools/sampledata/crossing_times.h"
 
@@ -67,9 +68,10 @@ TEST(SampleSetLimits, EverySettlementReachesEveryOther) {
   Components parts(total + 1);
   for (int region = 1; region <= RegionCount; ++region)
     for (const RoadRecord& road : set.Regions[static_cast<size_t>(region - 1)].Roads)
-      parts.Join(base[static_cast<size_t>(region - 1)] + road.From, base[static_cast<size_t>(region - 1)] + road.To);
+      parts.Join(base[static_cast<size_t>(region - 1)] + road.From.Value(),
+                 base[static_cast<size_t>(region - 1)] + road.To.Value());
   for (const CrossingRecord& c : set.Crossings)
-    parts.Join(base[c.RegionA - 1u] + c.PointA, base[c.RegionB - 1u] + c.PointB);
+    parts.Join(base[c.RegionA - 1u] + c.PointA.Value(), base[c.RegionB - 1u] + c.PointB.Value());
   const size_t first = parts.Find(base[0] + set.Regions[0].Settlements[0].PointIndex + 1);
   for (int region = 1; region <= RegionCount; ++region)
     for (const SettlementRecord& s : set.Regions[static_cast<size_t>(region - 1)].Settlements)
@@ -81,7 +83,8 @@ TEST(SampleSetLimits, TheFirstRoutedRoadsJoinEachRegion) {
   for (int region = 1; region <= RegionCount; ++region) {
     const WrittenRegion& r = WrittenSet().Regions[static_cast<size_t>(region - 1)];
     Components parts(r.Points.size() + 1);
-    for (size_t i = 0; i < r.Roads.size() && i < DosRoutedRoads; ++i) parts.Join(r.Roads[i].From, r.Roads[i].To);
+    for (size_t i = 0; i < r.Roads.size() && i < DosRoutedRoads; ++i)
+      parts.Join(r.Roads[i].From.Value(), r.Roads[i].To.Value());
     for (size_t p = 2; p <= r.Points.size(); ++p)
       ASSERT_EQ(parts.Find(p), parts.Find(1)) << "point " << p << " of region " << region;
   }

@@ -6,6 +6,7 @@
 
 #include "engine/common.h"
 #include "engine/map_engine.h"
+#include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tests/sampledata/written_set.h"
 
@@ -111,8 +112,8 @@ TEST(SampleSetRecords, CrossingsJoinTwoRegionsAtOnePlace) {
     const auto& pointsB = set.Regions[c.RegionB - 1].Points;
     ASSERT_TRUE(c.PointA >= 1 && c.PointA <= pointsA.size());
     ASSERT_TRUE(c.PointB >= 1 && c.PointB <= pointsB.size());
-    EXPECT_EQ(pointsA[c.PointA - 1].X, pointsB[c.PointB - 1].X);
-    EXPECT_EQ(pointsA[c.PointA - 1].Y, pointsB[c.PointB - 1].Y);
+    EXPECT_EQ(pointsA[c.PointA.Value() - 1u].X, pointsB[c.PointB.Value() - 1u].X);
+    EXPECT_EQ(pointsA[c.PointA.Value() - 1u].Y, pointsB[c.PointB.Value() - 1u].Y);
   }
 }
 
@@ -135,7 +136,7 @@ TEST(SampleSetRecords, LoadShownRegionsLoadsTheWholeSet) {
     const WrittenRegion& r = set.Regions[static_cast<size_t>(region - 1)];
     ASSERT_TRUE(o.Loaded);
     for (const SettlementRecord& s : r.Settlements) {
-      const MapPoint& p = engine.Points[o.Base + s.PointIndex + 1u];
+      const MapPoint& p = engine.Points[o.GlobalOf(LocalPoint(s.PointIndex + 1))];
       EXPECT_EQ(p.Class, s.Class);
       EXPECT_FALSE(p.Name.empty());
     }

@@ -53,7 +53,7 @@ LocalPoint RegionBuilder::Settlement(MapUnit x, MapUnit y, std::vector<std::pair
   const LocalPoint p = Point(x, y);
   Points.back().SettlementRef = s;
   SettlementRecord record;
-  record.PointIndex = static_cast<uint16_t>(p - 1);
+  record.PointIndex = static_cast<uint16_t>(p.Value() - 1);
   record.Class = details.Class;
   record.County = details.County;
   record.AreaCode = Stored(details.AreaCode);
@@ -77,7 +77,7 @@ LocalPoint RegionBuilder::Alias(LocalPoint settlementPoint, MapUnit x, MapUnit y
 }
 
 uint16_t RegionBuilder::SettlementOf(LocalPoint p) const {
-  const PointRecord& point = Points.at(static_cast<size_t>(p - 1));
+  const PointRecord& point = Points.at(static_cast<size_t>(p.Value() - 1));
   if (point.KindOfPoint() != PointKind::Own) throw std::invalid_argument("not a settlement's own point");
   return point.SettlementRef;
 }

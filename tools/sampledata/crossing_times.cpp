@@ -57,18 +57,19 @@ std::vector<CrossingLink> ComputeCrossingLinks(const DataSetBuilder& set) {
     std::vector<std::vector<std::pair<int, int>>> graph(n + 1);
     for (size_t i = 0; i < r.Roads.size() && i < DosRoutedRoads; ++i) {
       const RoadRecord& road = r.Roads[i];
-      if (road.From == 0 || road.To == 0 || road.From > n || road.To > n) continue;
-      graph[road.From].emplace_back(road.To, DosRoadMinutes(road));
-      graph[road.To].emplace_back(road.From, DosRoadMinutes(road));
+      const size_t from = road.From.Value(), to = road.To.Value();
+      if (from == 0 || to == 0 || from > n || to > n) continue;
+      graph[from].emplace_back(to, DosRoadMinutes(road));
+      graph[to].emplace_back(from, DosRoadMinutes(road));
     }
     // The point of each crossing in this region, by crossing number.
     std::vector<std::pair<int, int>> ends;
     for (size_t c = 0; c < set.Crossings.size(); ++c) {
       const CrossingRecord& x = set.Crossings[c];
       if (x.RegionA == region)
-        ends.emplace_back(static_cast<int>(c + 1), x.PointA);
+        ends.emplace_back(static_cast<int>(c + 1), x.PointA.Value());
       else if (x.RegionB == region)
-        ends.emplace_back(static_cast<int>(c + 1), x.PointB);
+        ends.emplace_back(static_cast<int>(c + 1), x.PointB.Value());
     }
     for (size_t i = 0; i < ends.size(); ++i) {
       const std::vector<int> minutes = MinutesFrom(graph, ends[i].second);

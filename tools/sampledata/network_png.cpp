@@ -89,11 +89,11 @@ void WriteNetworkPng(const SampleDataSet& set, const std::filesystem::path& file
       for (const RoadRecord& road : r.Roads) {
         if (road.Class != pass) continue;
         std::vector<std::pair<double, double>> course;
-        const PointRecord& from = r.Points[road.From - 1];
+        const PointRecord& from = r.Points[road.From.Value() - 1u];
         course.emplace_back(from.X, from.Y);
         for (size_t k = 0; k < road.ShapeCount; ++k)
           course.emplace_back(r.Shapes[road.FirstShape + k].X, r.Shapes[road.FirstShape + k].Y);
-        const PointRecord& to = r.Points[road.To - 1];
+        const PointRecord& to = r.Points[road.To.Value() - 1u];
         course.emplace_back(to.X, to.Y);
         for (size_t k = 0; k + 1 < course.size(); ++k)
           picture.Line(course[k].first * scale, course[k].second * scale, course[k + 1].first * scale,
@@ -108,7 +108,7 @@ void WriteNetworkPng(const SampleDataSet& set, const std::filesystem::path& file
     }
   }
   for (const CrossingRecord& c : set.Records.Crossings) {
-    const PointRecord& p = set.Records.Region(c.RegionA).Points[c.PointA - 1];
+    const PointRecord& p = set.Records.Region(c.RegionA).Points[c.PointA.Value() - 1u];
     picture.Square(p.X * scale, p.Y * scale, 2, {40, 220, 90});
   }
   picture.Write(file);
