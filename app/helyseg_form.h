@@ -34,8 +34,8 @@ class THelysegForm : public QDialog {
   THelysegForm(const MapEngine& map, const AppServices& services, QWidget* parent = nullptr);
   ~THelysegForm() override;
 
-  GlobalPoint SelectedPlace;      // global point number; 0 for none
-  std::string SelectedName;       // code page 1250, the chosen row as listed
+  GlobalPoint SelectedPlace;  // global point number; 0 for none
+  std::string SelectedName;   // code page 1250, the chosen row as listed
 
   QLabel* lblBeirt;
   QListWidget* lst;

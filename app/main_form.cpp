@@ -174,8 +174,8 @@ void TMainForm::FormClose() {
       case ConfigSaveResult::SettingsFileKept:
         // Only settings the user chose are lost by keeping the file; the defaults are not.
         if (MapControl->SettingsChosen)
-          services_.Messages->ShowMessage(MessageKind::Warning,
-                                          SettingsFileKeptMessage(MapControl->UiLanguage, MapControl->Settings.FileName));
+          services_.Messages->ShowMessage(
+              MessageKind::Warning, SettingsFileKeptMessage(MapControl->UiLanguage, MapControl->Settings.FileName));
         break;
     }
     delete MapControl;

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <array>
+#include <boost/graph/compressed_sparse_row_graph.hpp>
+#include <boost/graph/dijkstra_shortest_paths.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,9 +29,6 @@
 #include <queue>
 #include <random>
 #include <vector>
-
-#include <boost/graph/compressed_sparse_row_graph.hpp>
-#include <boost/graph/dijkstra_shortest_paths.hpp>
 
 #include "engine/datafiles/point_indexed.h"
 #include "engine/lang_texts.h"

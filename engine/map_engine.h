@@ -115,7 +115,7 @@ class MapEngine {
   PointIndexed<MapPoint, GlobalPoint> Points = PointIndexed<MapPoint, GlobalPoint>(PointTableSize);
   GlobalPoint PointCount{0};  // global point numbers given out so far
   TMatrix Matrix;
-  int UiLanguage = 1;        // 0 Romanian, 1 Hungarian, 2 German, 3 Slovak, 4 as Hungarian
+  int UiLanguage = 1;  // 0 Romanian, 1 Hungarian, 2 German, 3 Slovak, 4 as Hungarian
   // The centre settlement. The configuration names it region-local, a point of CentreRegion:
   // ConfigCentre holds that number until LoadShownRegions makes it the global CentrePoint (none,
   // 0, until then) and drops it.

@@ -10,8 +10,8 @@
 #include "engine/road_edge.h"
 
 struct NeighbourSlot {
-  GlobalPoint Point;      // the other end
-  uint8_t Length = 0;     // tenths of a km (CollectNeighbours)
+  GlobalPoint Point;   // the other end
+  uint8_t Length = 0;  // tenths of a km (CollectNeighbours)
   uint8_t RoadClass = 0;
   std::string Name;       // road number or the class's default name (CollectNeighbours)
   ShapeList Shape;        // (CollectUnvisitedNeighbours)

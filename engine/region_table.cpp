@@ -7,8 +7,8 @@ std::array<std::string, 7> RegionFileNames(int region) {
   // The point files of the two Hungarian regions follow the prefix directly ("h1pontok.dat").
   const bool hungarian = region == 2 || region == 3;
   const std::string sep = hungarian ? "_" : "";
-  return {p + "pontok.dat", p + sep + "telep.dat", p + sep + "nevek.dat", p + sep + "utak.dat",
-          p + sep + "utnev.dat", p + sep + "kont.dat", p + sep + "megye.dat"};
+  return {p + "pontok.dat",      p + sep + "telep.dat", p + sep + "nevek.dat", p + sep + "utak.dat",
+          p + sep + "utnev.dat", p + sep + "kont.dat",  p + sep + "megye.dat"};
 }
 
 static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

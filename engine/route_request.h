@@ -45,7 +45,10 @@ class RecordingRouteWindows : public RouteWindows {
   void ShowOverviewForSearch() override { ++OverviewShown; }
   void RedrawMap() override { ++Redraws; }
   void ShowRoutePanels() override { PanelsShown = true; }
-  void HideRouteDisplay() override { PanelsShown = false; ++Hidden; }
+  void HideRouteDisplay() override {
+    PanelsShown = false;
+    ++Hidden;
+  }
   int OverviewShown = 0, Redraws = 0, Hidden = 0;
   bool PanelsShown = false;
 };

@@ -20,8 +20,7 @@ class TNyelv {
   std::array<uint16_t, MaxAlphabetLetters> LetterStart{};
 
   // Stores the values (file names cut to 12, the alphabet to 100) and loads the letter starts.
-  void Init(std::string_view alphabet, std::string_view betFileName, std::string_view idxFileName,
-            char languageLetter);
+  void Init(std::string_view alphabet, std::string_view betFileName, std::string_view idxFileName, char languageLetter);
   // Reads up to 100 words of ProgramDir + BetFileName; throws DataError when it cannot be read.
   void LoadLetterIndex();
 };

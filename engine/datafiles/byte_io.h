@@ -27,6 +27,5 @@ inline std::string GetShortString(std::span<const uint8_t> bytes, size_t offset,
 inline void PutShortString(std::span<uint8_t> bytes, size_t offset, size_t k, std::string_view text) {
   size_t length = text.size() < k ? text.size() : k;
   bytes[offset] = static_cast<uint8_t>(length);
-  for (size_t i = 0; i < k; ++i)
-    bytes[offset + 1 + i] = i < length ? static_cast<uint8_t>(text[i]) : 0;
+  for (size_t i = 0; i < k; ++i) bytes[offset + 1 + i] = i < length ? static_cast<uint8_t>(text[i]) : 0;
 }

@@ -12,9 +12,7 @@ struct NameVariant {
   char LanguageLetter = 'H';
   uint16_t NameIndex = 0;
 
-  static NameVariant Decode(std::span<const uint8_t, Size> b) {
-    return {static_cast<char>(b[0]), GetWord(b, 1)};
-  }
+  static NameVariant Decode(std::span<const uint8_t, Size> b) { return {static_cast<char>(b[0]), GetWord(b, 1)}; }
   void Encode(std::span<uint8_t, Size> b) const {
     b[0] = static_cast<uint8_t>(LanguageLetter);
     PutWord(b, 1, NameIndex);

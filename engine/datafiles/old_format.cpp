@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 namespace {
 

@@ -28,7 +28,8 @@ std::string FormatFixed(long double value, int width, int decimals, char decimal
 
 // "%10.0n": as FormatFixed, with thousandsSeparator between groups of three integer digits
 // ('\0' for none): 1000000 gives "1,000,000".
-std::string FormatNumber(long double value, int decimals, char thousandsSeparator, char decimalSeparator, int width = 0);
+std::string FormatNumber(long double value, int decimals, char thousandsSeparator, char decimalSeparator,
+                         int width = 0);
 
 // FloatToStr: at most 15 significant digits, no trailing zeros, the separator only when a
 // fraction remains. Fixed point while the rounded value has at most 15 digits before the point

@@ -34,9 +34,7 @@ struct PointRecord {
     return SettlementRef;
   }
 
-  static PointRecord Decode(std::span<const uint8_t, Size> b) {
-    return {GetWord(b, 0), GetWord(b, 2), GetWord(b, 4)};
-  }
+  static PointRecord Decode(std::span<const uint8_t, Size> b) { return {GetWord(b, 0), GetWord(b, 2), GetWord(b, 4)}; }
   void Encode(std::span<uint8_t, Size> b) const {
     PutWord(b, 0, X);
     PutWord(b, 2, Y);

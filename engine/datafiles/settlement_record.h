@@ -27,8 +27,8 @@ struct SettlementRecord {
   uint16_t AdminCentre = NoneWord;
 
   static SettlementRecord Decode(std::span<const uint8_t, Size> b) {
-    return {GetWord(b, 0), b[2], b[3], GetShortString(b, 4, 3), GetShortString(b, 8, 6),
-            GetWord(b, 15), b[17], GetWord(b, 18)};
+    return {GetWord(b, 0),           b[2],           b[3],  GetShortString(b, 4, 3),
+            GetShortString(b, 8, 6), GetWord(b, 15), b[17], GetWord(b, 18)};
   }
   void Encode(std::span<uint8_t, Size> b) const {
     PutWord(b, 0, PointIndex);

@@ -18,8 +18,8 @@
 #include "app/app_services.h"
 #include "app/main_form.h"
 #include "engine/common.h"
-#include "tests/fixtures/file_bytes.h"
 #include "tests/app/scripted_services.h"
+#include "tests/fixtures/file_bytes.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 

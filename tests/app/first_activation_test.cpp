@@ -268,7 +268,8 @@ TEST(FirstActivation, AFailedSaveAtTheCloseIsReported) {
       form.close();
     }
     ASSERT_EQ(w.Messages.Messages.size(), 1u);
-    EXPECT_EQ(w.Messages.Messages[0].Text, configFails ? ConfigSaveFailedMessage(1, "ZOMA.CFG", "zoma.ini") : SaveFailedMessage(1, "zoma.ini"));
+    EXPECT_EQ(w.Messages.Messages[0].Text,
+              configFails ? ConfigSaveFailedMessage(1, "ZOMA.CFG", "zoma.ini") : SaveFailedMessage(1, "zoma.ini"));
     if (configFails) {
       EXPECT_EQ(w.FileText("ZOMA.CFG"), config);
     }
@@ -295,8 +296,8 @@ TEST(FirstActivation, ASettingsFileThatDidNotReadIsKeptAtTheClose) {
     w.Messages.Messages.clear();
     form.close();
     EXPECT_EQ(w.FileText("zoma.ini"), damaged);
-    EXPECT_EQ(w.MessageTexts(), chosen ? std::vector<std::string>{SettingsFileKeptMessage(1, "zoma.ini")}
-                                       : std::vector<std::string>{});
+    EXPECT_EQ(w.MessageTexts(),
+              chosen ? std::vector<std::string>{SettingsFileKeptMessage(1, "zoma.ini")} : std::vector<std::string>{});
   }
 }
 

@@ -201,7 +201,9 @@ TEST(OldFormat, SeparatorsNeverComeFromTheCLibraryLocale) {
     const std::string s(1, separator);
     EXPECT_EQ(FormatFixed(2.125, 5, 2, separator), " 2" + s + "13");
     EXPECT_EQ(FormatFixed(1000.0, 0, 4, separator), "1000" + s + "0000");
-    EXPECT_EQ(FormatNumber(50000, 0, '\xA0', separator, 10), "    50\xA0" "000");
+    EXPECT_EQ(FormatNumber(50000, 0, '\xA0', separator, 10),
+              "    50\xA0"
+              "000");
     EXPECT_EQ(FloatToStrGeneral(8.5, separator), "8" + s + "5");
     EXPECT_EQ(FloatToStrGeneral(2e50, separator), "2E50");
     EXPECT_EQ(FormatInt(-1234567, 9), " -1234567");
