@@ -320,7 +320,6 @@ void TMatrix::ClearSearch() {
 
 bool TMatrix::SearchLeg(GlobalPoint start, GlobalPoint target, const TBeallitas& settings) {
   assert(workspace_ && NodeOf.size() == PointTableSize);
-  assert(!PointTable || PointTable->size() >= PointTableSize);
   if (start == target) return true;
   const auto weights = Weights(Mode, settings);
   const long double initialBest = RoundToReal48(1.7E38L);

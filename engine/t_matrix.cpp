@@ -176,7 +176,7 @@ void TMatrix::RollBackTo(Size size) {
 }
 
 void TMatrix::BuildAdjacency() {
-  assert(edges_.size() < NoRoad && shapes_.size() < UINT32_MAX);
+  assert(edges_.size() < SearchWorkspace::NoRoad && shapes_.size() < UINT32_MAX);
   SearchWorkspace& w = *workspace_;
   // Edge indexes grow in loading order, which is the order of every chain.
   PointIndexed<uint32_t, GlobalPoint> outCount(PointTableSize + 1, 0), inCount(PointTableSize + 1, 0);
