@@ -119,12 +119,20 @@ inline uint64_t RoundUnits(uint64_t x) {
 // The same for values of Width significant bits, Width above 40: the bits below the 40 kept
 // are dropped, adding half an ulp less one plus the kept part's last bit.
 struct RoundingAtWidth {
-  explicit RoundingAtWidth(int width)
+  constexpr RoundingAtWidth() = default;
+  constexpr explicit RoundingAtWidth(int width)
       : Drop(width - RoundedBits), HalfLess((uint64_t{1} << (Drop - 1)) - 1), Kept(~((uint64_t{1} << Drop) - 1)) {}
   uint64_t operator()(uint64_t x) const { return (x + HalfLess + ((x >> Drop) & 1)) & Kept; }
-  int Drop;
-  uint64_t HalfLess, Kept;
+  int Drop = 1;
+  uint64_t HalfLess = 0, Kept = 0;
 };
+// Every width's, made once: a scan loads its constants rather than shifting them out, which
+// also leaves the scan's loop registers enough to keep own and Drop out of memory.
+constexpr auto RoundingsAtWidth = [] {
+  std::array<RoundingAtWidth, 65> table{};
+  for (int width = RoundedBits + 1; width <= 64; ++width) table[static_cast<size_t>(width)] = RoundingAtWidth(width);
+  return table;
+}();
 
 constexpr uint64_t Idle = SearchWorkspace::Idle;
 constexpr uint64_t Unreached = SearchWorkspace::Unreached;
@@ -273,7 +281,7 @@ bool SearchRun::Passes() {
         if (width <= RoundedBits + 1)
           relax([](uint64_t c) { return c; });
         else if (static_cast<int>(std::bit_width(own)) == width)
-          relax(RoundingAtWidth(width));
+          relax(RoundingsAtWidth[static_cast<size_t>(width)]);
         else
           relax(RoundUnits);
       } else {
