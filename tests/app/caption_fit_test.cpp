@@ -29,11 +29,9 @@
 #include "engine/lang_texts.h"
 #include "engine/map_engine.h"
 #include "platform/win/cp1250_qstring.h"
-#include "platform/win/dialog_runner.h"
-#include "platform/win/message_service.h"
-#include "platform/win/screen_cursor.h"
 #include "tests/app/app_world.h"
 #include "tests/app/caption_check.h"
+#include "tests/app/scripted_services.h"
 #include "tests/fixtures/point_numbers.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
@@ -46,14 +44,10 @@ using Check = std::function<void(QWidget& window, const std::string& state, cons
 
 // One settlement in every region, in each of its name languages, with the region's long names
 // ("Szlovákia - Felvidék") given by the interface language; every region shown.
-struct EveryRegionWorld {
+struct EveryRegionWorld : ScriptedServices {
   TempDir Dir;
   ProgramDirScope Scope{Dir.Path()};
   MapEngine Map;
-  ScriptedDialogRunner Dialogs;
-  ScriptedMessageService Messages;
-  RecordingScreenCursor Cursor;
-  AppServices Services;
 
   explicit EveryRegionWorld(int language) {
     DataSetBuilder data;
@@ -73,9 +67,6 @@ struct EveryRegionWorld {
     Map.UiLanguage = language;
     ApplyLanguageTexts(language);
     ApplyRegionTexts(language, Map.Regions);
-    Services.Dialogs = &Dialogs;
-    Services.Messages = &Messages;
-    Services.Cursor = &Cursor;
     Services.ProgramDir = Dir.Path().string() + "/";
   }
 };

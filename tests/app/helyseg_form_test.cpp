@@ -19,26 +19,14 @@
 #include "engine/ce_text.h"
 #include "engine/datafiles/cp1250_unicode.h"
 #include "platform/win/cp1250_qstring.h"
-#include "platform/win/dialog_runner.h"
-#include "platform/win/message_service.h"
-#include "platform/win/screen_cursor.h"
 #include "tests/app/place_world.h"
+#include "tests/app/scripted_services.h"
 #include "tests/fixtures/point_numbers.h"
 
 namespace {
 
-struct HelysegWorld : PlaceWorld {
-  ScriptedDialogRunner Dialogs;
-  ScriptedMessageService Messages;
-  RecordingScreenCursor Cursor;
-  AppServices Services;
-
-  HelysegWorld() {
-    Services.Dialogs = &Dialogs;
-    Services.Messages = &Messages;
-    Services.Cursor = &Cursor;
-    Services.ProgramDir = Dir.Path().string() + "/";
-  }
+struct HelysegWorld : PlaceWorld, ScriptedServices {
+  HelysegWorld() { Services.ProgramDir = Dir.Path().string() + "/"; }
 
   // Runs the dialog with one scripted step on the open form (more steps while it stays open).
   int Run(THelysegForm& form, std::function<void(THelysegForm&)> step) {

@@ -25,9 +25,7 @@
 #include "engine/datafiles/cp1250_unicode.h"
 #include "engine/map_engine.h"
 #include "platform/win/cp1250_qstring.h"
-#include "platform/win/dialog_runner.h"
-#include "platform/win/message_service.h"
-#include "platform/win/screen_cursor.h"
+#include "tests/app/scripted_services.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
@@ -35,14 +33,10 @@ namespace {
 
 // Region 1 (Romanian, Hungarian, German), region 2 (Hungarian) and region 6 (Slovak, Hungarian),
 // each with a name just after the wanted one, where a lost letter lands.
-struct KeyboardWorld {
+struct KeyboardWorld : ScriptedServices {
   TempDir Dir;
   ProgramDirScope Scope{Dir.Path()};
   MapEngine Map;
-  ScriptedDialogRunner Dialogs;
-  ScriptedMessageService Messages;
-  RecordingScreenCursor Cursor;
-  AppServices Services;
 
   KeyboardWorld() {
     DataSetBuilder data;
@@ -70,9 +64,6 @@ struct KeyboardWorld {
     }
     Map.Settings.SetDefaults();
     EXPECT_TRUE(Map.LoadShownRegions());
-    Services.Dialogs = &Dialogs;
-    Services.Messages = &Messages;
-    Services.Cursor = &Cursor;
     Services.ProgramDir = Dir.Path().string() + "/";
   }
 

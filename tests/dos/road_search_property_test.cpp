@@ -3,27 +3,15 @@
 // ties are common). The seed is printed; ZOMA_SEED=<n> repeats a run.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "dos/core/road_search.h"
 #include "tests/fixtures/point_numbers.h"
+#include "tests/fixtures/property_seed.h"
 
 namespace {
-
-uint32_t Seed() {
-  static const uint32_t seed = [] {
-    const char* text = std::getenv("ZOMA_SEED");
-    const uint32_t s = text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : std::random_device{}();
-    std::cout << "dos road search property seed: ZOMA_SEED=" << s << "\n";
-    return s;
-  }();
-  ::testing::Test::RecordProperty("ZOMA_SEED", std::to_string(seed));
-  return seed;
-}
 
 constexpr uint32_t NoRoad = 0;
 
@@ -58,7 +46,7 @@ struct Reference {
 };
 
 TEST(RoadSearchProperty, TimesAndPathsMatchAReferenceOnRandomGraphs) {
-  std::mt19937 random(Seed());
+  std::mt19937 random(PropertySeed());
   for (int round = 0; round < 300; ++round) {
     const size_t n = round < 295 ? 2 + random() % 60 : 800 + random() % 400;
     const size_t roads = n * (1 + random() % 3);

@@ -7,8 +7,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,20 +18,11 @@
 #include "engine/real48_rounding.h"
 #include "engine/route_lists.h"
 #include "tests/fixtures/point_numbers.h"
+#include "tests/fixtures/property_seed.h"
 #include "tests/fixtures/temp_dir.h"
 #include "tools/dataset/data_set_builder.h"
 
 namespace {
-
-uint32_t Seed() {
-  static const uint32_t seed = [] {
-    const char* text = std::getenv("ZOMA_SEED");
-    const uint32_t s = text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : std::random_device{}();
-    std::cout << "route list property seed: ZOMA_SEED=" << s << "\n";
-    return s;
-  }();
-  return seed;
-}
 
 size_t Entry(uint8_t roadClass) { return roadClass <= 4 ? roadClass : roadClass == 10 ? 5 : 0; }
 
@@ -108,7 +97,7 @@ RouteLists InsertingLists(MapEngine& e) {
 }
 
 TEST(RouteListPropertyTest, OnePassListsEqualTheInsertingListsOnRandomRoutes) {
-  const uint32_t seed = Seed();
+  const uint32_t seed = PropertySeed();
   std::mt19937 random(seed);
   const std::vector<std::string> names = {"Alfa", "Bicske", "Győr", "Pécs", "Ács", "Eger"};
   const std::vector<std::string> numbers = {"", "", "M1", "M1", "6", "E75", "12345678"};

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <limits>
 #include <map>
 #include <optional>
@@ -25,19 +23,9 @@
 #include "engine/t_beallitas.h"
 #include "engine/t_matrix.h"
 #include "tests/fixtures/point_numbers.h"
+#include "tests/fixtures/property_seed.h"
 
 namespace {
-
-uint32_t Seed() {
-  static const uint32_t seed = [] {
-    const char* text = std::getenv("ZOMA_SEED");
-    const uint32_t s = text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : std::random_device{}();
-    std::cout << "route search property seed: ZOMA_SEED=" << s << "\n";
-    return s;
-  }();
-  ::testing::Test::RecordProperty("ZOMA_SEED", std::to_string(seed));
-  return seed;
-}
 
 // The six-byte real's own rounding, independent of the fast path under test.
 long double Stored(long double x) { return Real48::FromLongDouble(x).ToLongDouble(); }
@@ -213,7 +201,7 @@ void ExpectRealWay(const TMatrix& m, const RandomGraph& g, GlobalPoint start, Gl
 }
 
 TEST(RouteSearchPropertyTest, CostsEqualATextbookDijkstrasInEveryMode) {
-  const uint32_t seed = Seed();
+  const uint32_t seed = PropertySeed();
   std::mt19937 random(seed);
   ApplyLanguageTexts(1);
   std::vector<MapPoint> points(PointTableSize);
@@ -363,7 +351,7 @@ void SpreadSettings(std::mt19937& random, TBeallitas& s) {
 }
 
 TEST(RouteSearchPropertyTest, LabelsEqualTheExtendedPrecisionSearchsInEveryMode) {
-  const uint32_t seed = Seed();
+  const uint32_t seed = PropertySeed();
   std::mt19937 random(seed);
   ApplyLanguageTexts(1);
   std::vector<MapPoint> points(PointTableSize);
@@ -422,7 +410,7 @@ long double Extended(bool negative, int exponent, uint64_t significand) {
 
 TEST(RoundToReal48Test, AgreesWithTheSixByteRealOnRandomValuesTiesAndEnds) {
   static_assert(std::numeric_limits<long double>::digits == 64, "the test builds 80-bit extended values");
-  const uint32_t seed = Seed();
+  const uint32_t seed = PropertySeed();
   std::mt19937_64 random(seed);
   auto check = [&](long double x) {
     const long double expected = Stored(x);
